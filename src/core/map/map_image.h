@@ -1,0 +1,68 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "map/palette.h"
+#include "model/game.h"
+#include "port/message_port.h"
+
+namespace orv {
+
+// The map picture: one palette index per pixel and a live colour table.
+// Recolouring a territory is one colour-table store; hit-testing is one read.
+struct MapImage {
+    int mapWidth = 0;
+    int mapHeight = 0;
+    std::vector<uint8_t> pixels;  // top-down rows, mapWidth bytes each
+    Palette colourTable{};
+
+    bool empty() const { return mapWidth == 0 || mapHeight == 0; }
+    bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < mapWidth && y < mapHeight; }
+
+    // Top-down access; requires contains(x, y).
+    uint8_t pixel(int x, int y) const { return pixels[static_cast<size_t>(y) * mapWidth + x]; }
+    void setPixel(int x, int y, uint8_t v) { pixels[static_cast<size_t>(y) * mapWidth + x] = v; }
+
+    // The files' bottom-up raster order: index i is x = i mod mapWidth,
+    // y = mapHeight - 1 - i div mapWidth. Requires 0 <= i < mapWidth * mapHeight.
+    uint8_t rasterPixel(size_t i) const { return pixels[rasterToTopDown(i)]; }
+    void setRasterPixel(size_t i, uint8_t v) { pixels[rasterToTopDown(i)] = v; }
+
+private:
+    size_t rasterToTopDown(size_t i) const
+    {
+        const size_t w = static_cast<size_t>(mapWidth);
+        return (static_cast<size_t>(mapHeight) - 1 - i / w) * w + i % w;
+    }
+};
+
+struct MapPoint {
+    int32_t x = 0;
+    int32_t y = 0;
+};
+
+enum class LineKind { Border, Connector };
+
+// Replaces the image by a new one of the given size, every pixel ocean, the
+// colour table a copy of the palette. On failure shows "Unable to create
+// bitmap" and leaves an empty image.
+bool createMapImage(MapImage& image, int width, int height, const Palette& palette, MessagePort& messages);
+void destroyMapImage(MapImage& image);
+
+// Rasterises a polyline (at most 1000 points, clamped into the picture in
+// place). Borders are thin unless thickBorders; connectors are always thick.
+void drawMapPolyline(MapImage& image, std::span<MapPoint> points, LineKind kind, bool thickBorders);
+
+// Turns a type-3 or type-6 line drawing into filled territories. False only
+// when there is no image.
+bool finishMapImage(MapImage& image, Game& g, bool thickBorders);
+void thinBorders(MapImage& image);
+void stretchMapRows(MapImage& image, Game& g);
+
+// Each continent's firstTerritory, each territory's continent and box.
+void deriveMapTables(Game& g, const MapImage& image);
+
+}  // namespace orv

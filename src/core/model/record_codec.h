@@ -1,0 +1,28 @@
+#pragma once
+
+#include "blocks.h"
+#include "byte_codec.h"
+#include "player.h"
+
+namespace orv {
+
+// Field-by-field encodings of the records that files store whole. Each decode
+// reads exactly the record's size and returns false, leaving the record partly
+// filled, when the input runs out. Text fields always come back NUL-terminated.
+
+void encodePlayer(ByteWriter& out, const Player& p);
+bool decodePlayer(ByteReader& in, Player& p);
+
+void encodeGameFlags(ByteWriter& out, const GameFlagsBlock& b);
+bool decodeGameFlags(ByteReader& in, GameFlagsBlock& b);
+
+void encodeGameState(ByteWriter& out, const GameStateBlock& b);
+bool decodeGameState(ByteReader& in, GameStateBlock& b);
+
+void encodeRuleSettings(ByteWriter& out, const RuleSettingsBlock& b);
+bool decodeRuleSettings(ByteReader& in, RuleSettingsBlock& b);
+
+void encodeStartSettings(ByteWriter& out, const StartSettingsBlock& b);
+bool decodeStartSettings(ByteReader& in, StartSettingsBlock& b);
+
+}  // namespace orv
