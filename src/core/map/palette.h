@@ -1,8 +1,6 @@
 #pragma once
 
-#include <array>
-
-#include "model/player.h"
+#include "model/colour.h"
 
 namespace orv {
 
@@ -20,7 +18,5 @@ enum PaletteSlot : int {
 };
 
 inline constexpr int territorySlot(int t) { return 19 + t; }
-
-using Palette = std::array<Rgb, 256>;
 
 }  // namespace orv

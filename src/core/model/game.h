@@ -4,6 +4,8 @@
 #include <cstdint>
 
 #include "blocks.h"
+#include "colour.h"
+#include "display_settings.h"
 #include "game_phase.h"
 #include "limits.h"
 #include "player.h"
@@ -25,6 +27,12 @@ struct StartSnapshotEntry {
     int32_t armies = 0;
 
     friend bool operator==(const StartSnapshotEntry&, const StartSnapshotEntry&) = default;
+};
+
+// The loaded map's names, as the map readers set them.
+struct MapInfo {
+    std::array<char, 127> mapTitle{};
+    std::array<char, 256> mapDescription{};
 };
 
 struct CandidatePair {
@@ -61,6 +69,11 @@ struct Game {
     std::array<PlayerHistory, kPlayerSlots + 1> playerHistory{};  // slots 1..8
     std::array<int32_t, kCaptureRounds> capturesByRound{};
     std::array<StartSnapshotEntry, kMaxTerritories + 1> startSnapshot{};
+
+    MapInfo map;
+    DisplaySettings display;
+    SoundSettings sounds;
+    Palette palette{};
 
     ComputerMemory computer;
     Rng rng;  // the only source of chance

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "colour.h"
 #include "limits.h"
 
 namespace orv {
@@ -21,13 +22,6 @@ enum AttackPreference : int32_t {
 };
 
 enum Strategy : int32_t { StrategyStandard = 0, StrategyBlitzkrieg = 1, StrategyMaginotLine = 2 };
-
-struct Rgb {
-    uint8_t red = 0;
-    uint8_t green = 0;
-    uint8_t blue = 0;
-    friend bool operator==(const Rgb&, const Rgb&) = default;
-};
 
 // One player slot. Stored whole, as a 128-byte record, in saved games, the
 // configuration file and campaign files (see player_codec.h).
