@@ -1,17 +1,20 @@
 #include "atomic_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <fcntl.h>
 #include <filesystem>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace orv {
 namespace {
 
-long systemWrite(int fd, const uint8_t* data, size_t n) { return static_cast<long>(::write(fd, data, n)); }
+long systemWrite(int fd, const uint8_t* data, size_t n)
+{
+    return static_cast<long>(::write(fd, data, n));
+}
 
 // A hidden name next to the target, unique to this process and attempt.
 int createTemporary(const std::filesystem::path& target, std::string& tempPath)
@@ -41,7 +44,8 @@ bool writeAll(int fd, std::span<const uint8_t> data, const WriteCall& write)
 
 }  // namespace
 
-WriteOutcome writeFileAtomically(const std::string& path, std::span<const uint8_t> data, const WriteCall& write)
+WriteOutcome writeFileAtomically(const std::string& path, std::span<const uint8_t> data,
+                                 const WriteCall& write)
 {
     std::string tempPath;
     const int fd = createTemporary(path, tempPath);
@@ -66,9 +70,11 @@ std::string shortWriteText(std::string_view path)
     return fillIn("Unable to write all of file '%s'. Any earlier copy of it is unchanged.", path);
 }
 
-void reportShortWrite(MessagePort& messages, WriteOutcome outcome, std::string_view path, std::string_view caption)
+void reportShortWrite(MessagePort& messages, WriteOutcome outcome, std::string_view path,
+                      std::string_view caption)
 {
-    if (outcome == WriteOutcome::ShortWrite) messages.showMessage(shortWriteText(path), caption, MessageIcon::Stop);
+    if (outcome == WriteOutcome::ShortWrite)
+        messages.showMessage(shortWriteText(path), caption, MessageIcon::Stop);
 }
 
 std::optional<std::vector<uint8_t>> readFileStart(const std::string& path, size_t maxBytes)

@@ -16,13 +16,14 @@ namespace orv {
 // Loads the map that mapSource and mapPath name into g and image (as Load
 // Game does), leaving every territory's owner and armies as they are. True on
 // success; it shows the messages of its own failures.
-using MapLoader = std::function<bool(Game& g, MapImage& image, int32_t mapSource, const std::string& mapPath)>;
+using MapLoader =
+    std::function<bool(Game& g, MapImage& image, int32_t mapSource, const std::string& mapPath)>;
 
 // "Create a Campaign": asks for the file, the campaign's texts and the
 // winner's, writes the header, then offers to add scenarios until told No.
 // 1 when the file was created.
-int createCampaign(Game& g, Campaign& campaign, MapImage& image, const MapLoader& loadMap, MessagePort& messages,
-                   FileDialogPort& dialogs, const WriteCall& write = {});
+int createCampaign(Game& g, Campaign& campaign, MapImage& image, const MapLoader& loadMap,
+                   MessagePort& messages, FileDialogPort& dialogs, const WriteCall& write = {});
 
 // Appends a scenario made from a saved game to the campaign at
 // campaign.path. Loads the map the saved game names through loadMap and

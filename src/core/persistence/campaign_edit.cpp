@@ -41,7 +41,8 @@ SourceRead readScenarioSource(std::span<const uint8_t> bytes, ScenarioSource& s)
     int humans = 0;
     for (int p = 1; p <= kPlayerSlots; ++p) {
         Player& player = s.players[p];
-        if (!decodePlayer(in, player) || !makePlayerUsable(player) || !in.skip(8000)) return SourceRead::Silent;
+        if (!decodePlayer(in, player) || !makePlayerUsable(player) || !in.skip(8000))
+            return SourceRead::Silent;
         player = withoutReserved(player);
         if (player.status == StatusActive) {
             ++active;
@@ -60,7 +61,8 @@ SourceRead readScenarioSource(std::span<const uint8_t> bytes, ScenarioSource& s)
         s.owners[t] = *owner;
         s.armies[t] = std::clamp(*armies, 1, kMaxScenarioArmies);
     }
-    if (!in.skip(kGameFlagsBlockSize) || !decodeGameState(in, s.state) || !stateUsable(s.state, s.territoryCount))
+    if (!in.skip(kGameFlagsBlockSize) || !decodeGameState(in, s.state) ||
+        !stateUsable(s.state, s.territoryCount))
         return SourceRead::Silent;
     if (!decodeRuleSettings(in, s.settings.rules) || !decodeStartSettings(in, s.settings.start) ||
         !settingsUsable(s.settings) || !in.skip(8000))
@@ -84,8 +86,8 @@ bool askTexts(FileDialogPort& dialogs, TitleBoxMode mode, auto& titleField, auto
 }
 
 // Rewrites the campaign file with one more scenario at its end. 1 when written.
-int appendScenario(Campaign& campaign, const std::vector<uint8_t>& scenarioBytes, const std::string& savedGamePath,
-                   MessagePort& messages, const WriteCall& write)
+int appendScenario(Campaign& campaign, const std::vector<uint8_t>& scenarioBytes,
+                   const std::string& savedGamePath, MessagePort& messages, const WriteCall& write)
 {
     const auto file = readFileStart(campaign.path, kMaxCampaignFileSize);
     if (!file) {
@@ -100,7 +102,8 @@ int appendScenario(Campaign& campaign, const std::vector<uint8_t>& scenarioBytes
         return 0;
     }
     if (header.scenarioCount >= kMaxScenarios) {
-        messages.showMessage("Campaign contains maximum number of scenarios", savedGamePath, MessageIcon::Stop);
+        messages.showMessage("Campaign contains maximum number of scenarios", savedGamePath,
+                             MessageIcon::Stop);
         return 0;
     }
 
@@ -138,7 +141,8 @@ int addScenario(Game& g, Campaign& campaign, MapImage& image, const MapLoader& l
     const FileChoice choice = dialogs.chooseOpenFile(loadSavedGameRequest());
     if (choice.outcome == FileDialogOutcome::Cancelled) return 0;
     if (choice.outcome == FileDialogOutcome::Failed || choice.path.empty()) {
-        messages.showMessage(fillIn("Unable to open file '%s'", choice.path), "File Open error", MessageIcon::Stop);
+        messages.showMessage(fillIn("Unable to open file '%s'", choice.path), "File Open error",
+                             MessageIcon::Stop);
         return 0;
     }
     campaign.scenario = ScenarioRecord{};
@@ -150,16 +154,18 @@ int addScenario(Game& g, Campaign& campaign, MapImage& image, const MapLoader& l
     }
     auto source = std::make_unique<ScenarioSource>();
     switch (readScenarioSource(*bytes, *source)) {
-    case SourceRead::Ok: break;
-    case SourceRead::Silent: return 0;
-    case SourceRead::TooFewPlayers:
-        messages.showMessage("Selected game does not have enough players to qualify as a scenario",
-                             "Unable to add Scenario to Campaign", MessageIcon::Stop);
-        return 0;
-    case SourceRead::NotOneHuman:
-        messages.showMessage("Scenarios must have only one human player", "Unable to add Scenario to Campaign",
-                             MessageIcon::Stop);
-        return 0;
+        case SourceRead::Ok:
+            break;
+        case SourceRead::Silent:
+            return 0;
+        case SourceRead::TooFewPlayers:
+            messages.showMessage("Selected game does not have enough players to qualify as a scenario",
+                                 "Unable to add Scenario to Campaign", MessageIcon::Stop);
+            return 0;
+        case SourceRead::NotOneHuman:
+            messages.showMessage("Scenarios must have only one human player",
+                                 "Unable to add Scenario to Campaign", MessageIcon::Stop);
+            return 0;
     }
     messages.showMessage("Saved Game Loaded", choice.path, MessageIcon::None);
 
@@ -175,7 +181,8 @@ int addScenario(Game& g, Campaign& campaign, MapImage& image, const MapLoader& l
 
     const std::string mapPath = textOf(source->state.mapPath);
     if (!loadMap(g, image, source->state.mapSource, mapPath)) {
-        messages.showMessage(fillIn("Unable to load map: '%s'", mapPath), "File Open error", MessageIcon::Stop);
+        messages.showMessage(fillIn("Unable to load map: '%s'", mapPath), "File Open error",
+                             MessageIcon::Stop);
         g.display.screenMode = 1;
         return 0;
     }
@@ -199,8 +206,8 @@ int addScenario(Game& g, Campaign& campaign, MapImage& image, const MapLoader& l
     return result;
 }
 
-int createCampaign(Game& g, Campaign& campaign, MapImage& image, const MapLoader& loadMap, MessagePort& messages,
-                   FileDialogPort& dialogs, const WriteCall& write)
+int createCampaign(Game& g, Campaign& campaign, MapImage& image, const MapLoader& loadMap,
+                   MessagePort& messages, FileDialogPort& dialogs, const WriteCall& write)
 {
     if (g.flags.noGame == 0) {
         messages.showMessage("Please end the current game first", "Exit Game", MessageIcon::None);
@@ -208,8 +215,10 @@ int createCampaign(Game& g, Campaign& campaign, MapImage& image, const MapLoader
     }
     const FileChoice choice = dialogs.chooseSaveFile(campaignDialogRequest("Save Campaign as"));
     if (choice.outcome == FileDialogOutcome::Cancelled) return 0;
-    if (choice.outcome == FileDialogOutcome::Failed || choice.path.empty() || choice.path.size() >= kPathSize) {
-        messages.showMessage(fillIn("Unable to open file '%s'", choice.path), "File Open error", MessageIcon::Stop);
+    if (choice.outcome == FileDialogOutcome::Failed || choice.path.empty() ||
+        choice.path.size() >= kPathSize) {
+        messages.showMessage(fillIn("Unable to open file '%s'", choice.path), "File Open error",
+                             MessageIcon::Stop);
         return 0;
     }
 

@@ -10,7 +10,8 @@ namespace {
 
 constexpr std::string_view kMagic = "WinOrvaCampaignFile";
 
-template <size_t N> bool readText(ByteReader& in, std::array<char, N>& field)
+template <size_t N>
+bool readText(ByteReader& in, std::array<char, N>& field)
 {
     const bool ok = in.raw(std::span<char>(field));
     field[N - 1] = '\0';
@@ -68,7 +69,8 @@ HeaderRead decodeCampaignHeader(std::span<const uint8_t> bytes, size_t fileSize,
     in.skip(1);
     CampaignHeader read;
     readUint8(in, read.formatByte);
-    if (std::string_view(magic.data(), magic.size()) != kMagic || read.formatByte != 0) return HeaderRead::WrongFormat;
+    if (std::string_view(magic.data(), magic.size()) != kMagic || read.formatByte != 0)
+        return HeaderRead::WrongFormat;
     readText(in, read.title);
     readText(in, read.creator);
     readUint8(in, read.scenarioCount);

@@ -42,7 +42,7 @@ struct ScenarioRecord {
     StartSettingsBlock start;
     RuleSettingsBlock rules;
     std::array<Player, kPlayerSlots + 1> players{};  // slot 0 stays all zero
-    std::array<Rgb, 16> colours{};  // the saved game's colour entries 10..25; never applied
+    std::array<Rgb, 16> colours{};                   // the saved game's colour entries 10..25; never applied
     uint32_t territoryCount = 0;
     uint32_t continentCount = 0;
     uint32_t mapWidth = 0;

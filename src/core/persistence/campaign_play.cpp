@@ -14,18 +14,24 @@ namespace {
 int32_t bonusMultiplierFor(int32_t bonusArmiesMode)
 {
     switch (bonusArmiesMode) {
-    case BonusFixed5: return 1;
-    case BonusFixed10: return 2;
-    case BonusFixed15: return 3;
-    case BonusEscalating5: return 1;
-    case BonusEscalating10: return 2;
-    default: return 0;
+        case BonusFixed5:
+            return 1;
+        case BonusFixed10:
+            return 2;
+        case BonusFixed15:
+            return 3;
+        case BonusEscalating5:
+            return 1;
+        case BonusEscalating10:
+            return 2;
+        default:
+            return 0;
     }
 }
 
 // The file with its first 1656 bytes replaced by header.
-WriteOutcome rewriteHeader(const std::string& path, const std::vector<uint8_t>& file, const CampaignHeader& header,
-                           const WriteCall& write)
+WriteOutcome rewriteHeader(const std::string& path, const std::vector<uint8_t>& file,
+                           const CampaignHeader& header, const WriteCall& write)
 {
     std::vector<uint8_t> updated = file;
     const auto bytes = encodeCampaignHeader(header);
@@ -90,12 +96,9 @@ void startScenario(Game& g, const Campaign& campaign)
 
 CampaignInformation campaignInformation(const Campaign& campaign)
 {
-    return {campaign.header.currentScenario + 1,
-            campaign.header.scenarioCount,
-            textOf(campaign.header.creator),
-            textOf(campaign.header.title),
-            textOf(campaign.header.description),
-            textOf(campaign.scenario.title),
+    return {campaign.header.currentScenario + 1,  campaign.header.scenarioCount,
+            textOf(campaign.header.creator),      textOf(campaign.header.title),
+            textOf(campaign.header.description),  textOf(campaign.scenario.title),
             textOf(campaign.scenario.description)};
 }
 
@@ -166,17 +169,20 @@ int playCampaign(Game& g, Campaign& campaign, MapImage& image, int continuing, M
 
     MapImage picture;
     const auto side = [](uint32_t v) { return static_cast<int>(std::min<uint32_t>(v, INT_MAX)); };
-    if (!createMapImage(picture, side(record.mapWidth), side(record.mapHeight), g.palette, messages)) return 0;
+    if (!createMapImage(picture, side(record.mapWidth), side(record.mapHeight), g.palette, messages))
+        return 0;
 
     auto staged = std::make_unique<Game>(g);
     staged->territoryCount = static_cast<int32_t>(record.territoryCount);
     staged->continentCount = static_cast<int32_t>(record.continentCount);
     switch (decodeEmbeddedMap(in, *staged, picture)) {
-    case EmbeddedMapRead::Ok: break;
-    case EmbeddedMapRead::Short: return 0;
-    case EmbeddedMapRead::NoEndMark:
-        messages.showMessage("Campaign failed error check", "Bad file", MessageIcon::Stop);
-        return 0;
+        case EmbeddedMapRead::Ok:
+            break;
+        case EmbeddedMapRead::Short:
+            return 0;
+        case EmbeddedMapRead::NoEndMark:
+            messages.showMessage("Campaign failed error check", "Bad file", MessageIcon::Stop);
+            return 0;
     }
 
     startScenario(*staged, campaign);
@@ -195,8 +201,8 @@ int advanceCampaign(Campaign& campaign, MessagePort& messages, const WriteCall& 
 {
     const auto file = readFileStart(campaign.path, kMaxCampaignFileSize);
     if (!file) {
-        messages.showMessage(fillIn("Unable to open file '%s'", campaign.path), "Increment Scenario Read Error",
-                             MessageIcon::Stop);
+        messages.showMessage(fillIn("Unable to open file '%s'", campaign.path),
+                             "Increment Scenario Read Error", MessageIcon::Stop);
         return 0;
     }
     CampaignHeader header;

@@ -13,7 +13,10 @@ namespace {
 constexpr std::string_view kMagic = "WinOrvaV01.4";
 constexpr int kOceanCopies = 9;
 
-void putMagic(ByteWriter& out) { out.raw(std::span<const char>(kMagic.data(), kMagic.size())); }
+void putMagic(ByteWriter& out)
+{
+    out.raw(std::span<const char>(kMagic.data(), kMagic.size()));
+}
 
 bool magicMatches(ByteReader& in)
 {
@@ -76,7 +79,8 @@ bool decodeDisplay(ByteReader& in, DisplaySettings& d)
     return ok;
 }
 
-template <class F> void soundFields(SoundSettings& s, F&& f)
+template <class F>
+void soundFields(SoundSettings& s, F&& f)
 {
     f(s.soundEnabled);
     f(s.soundCaptureContinent);
@@ -101,8 +105,8 @@ template <class F> void soundFields(SoundSettings& s, F&& f)
 // Values that later divide, size a window or pick a dialog.
 bool displayUsable(const DisplaySettings& d)
 {
-    return d.zoomPercent >= 20 && d.zoomPercent <= 1000 && d.stepIntervalMs >= 100 && d.stepIntervalMs <= 1000 &&
-           d.placementBoxType >= 0 && d.placementBoxType <= 2;
+    return d.zoomPercent >= 20 && d.zoomPercent <= 1000 && d.stepIntervalMs >= 100 &&
+           d.stepIntervalMs <= 1000 && d.placementBoxType >= 0 && d.placementBoxType <= 2;
 }
 
 }  // namespace
@@ -207,7 +211,8 @@ int writeConfiguration(const Game& g, const std::string& path, MessagePort& mess
 
     const WriteOutcome outcome = writeFileAtomically(path, encodeConfiguration(g), write);
     if (outcome == WriteOutcome::CannotCreate) {
-        messages.showMessage(fillIn("Unable to open file '%s'", path), "Configuration Save Error", MessageIcon::Stop);
+        messages.showMessage(fillIn("Unable to open file '%s'", path), "Configuration Save Error",
+                             MessageIcon::Stop);
         return 0;
     }
     if (outcome == WriteOutcome::ShortWrite) {

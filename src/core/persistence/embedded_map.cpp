@@ -11,10 +11,19 @@ constexpr uint8_t kEndMark = 255;
 constexpr size_t kSkipUnit = 1000;
 constexpr int kMaxExtra = 255;
 
-uint16_t as16(int32_t v) { return static_cast<uint16_t>(std::clamp(v, 0, 65535)); }
-uint8_t as8(int32_t v) { return static_cast<uint8_t>(std::clamp(v, 0, 255)); }
+uint16_t as16(int32_t v)
+{
+    return static_cast<uint16_t>(std::clamp(v, 0, 65535));
+}
+uint8_t as8(int32_t v)
+{
+    return static_cast<uint8_t>(std::clamp(v, 0, 255));
+}
 
-bool labelInPicture(const MapImage& image, int x, int y) { return image.contains(x, y); }
+bool labelInPicture(const MapImage& image, int x, int y)
+{
+    return image.contains(x, y);
+}
 
 }  // namespace
 

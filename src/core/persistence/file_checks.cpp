@@ -48,17 +48,24 @@ bool makePlayerUsable(Player& p)
     return true;
 }
 
-bool settingsUsable(const GameSettings& s) { return s.rules.territoriesPerArmy >= 1; }
+bool settingsUsable(const GameSettings& s)
+{
+    return s.rules.territoriesPerArmy >= 1;
+}
 
 bool stateUsable(const GameStateBlock& b, int territoryCount)
 {
     const auto isTerritoryOrNone = [territoryCount](int32_t t) { return t >= 0 && t <= territoryCount; };
     return b.currentPlayer >= 1 && b.currentPlayer <= kPlayerSlots && isTerritoryOrNone(b.fromTerritory) &&
-           isTerritoryOrNone(b.toTerritory) && isTerritoryOrNone(b.markedTerritory) && isOwnerValue(b.lastDefender) &&
-           isOwnerValue(b.weakestPlayer) && b.mapSource >= -1 && b.mapSource <= 1 && b.roundNumber >= 0 &&
-           b.candidatePairCount >= 0 && b.candidatePairCount <= kMaxCandidatePairs;
+           isTerritoryOrNone(b.toTerritory) && isTerritoryOrNone(b.markedTerritory) &&
+           isOwnerValue(b.lastDefender) && isOwnerValue(b.weakestPlayer) && b.mapSource >= -1 &&
+           b.mapSource <= 1 && b.roundNumber >= 0 && b.candidatePairCount >= 0 &&
+           b.candidatePairCount <= kMaxCandidatePairs;
 }
 
-bool flagsUsable(const GameFlagsBlock& b) { return isOwnerValue(b.startingPlayer); }
+bool flagsUsable(const GameFlagsBlock& b)
+{
+    return isOwnerValue(b.startingPlayer);
+}
 
 }  // namespace orv

@@ -29,6 +29,9 @@ bool stateUsable(const GameStateBlock& b, int territoryCount);
 
 bool flagsUsable(const GameFlagsBlock& b);
 
-inline bool isOwnerValue(int32_t owner) { return owner >= 0 && owner <= kPlayerSlots; }
+inline bool isOwnerValue(int32_t owner)
+{
+    return owner >= 0 && owner <= kPlayerSlots;
+}
 
 }  // namespace orv

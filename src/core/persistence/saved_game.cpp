@@ -154,8 +154,10 @@ int saveGame(Game& g, const Palette& colourTable, MessagePort& messages, FileDia
         {"Save Game as", {{"Saved Games (*.SAV)", "*.SAV"}, {"All Files (*.*)", "*.*"}}, "sav"});
     if (choice.outcome == FileDialogOutcome::Cancelled) return 0;
     // A path that savedGamePath cannot hold whole is refused rather than cut.
-    if (choice.outcome == FileDialogOutcome::Failed || choice.path.empty() || choice.path.size() >= kPathSize) {
-        messages.showMessage(fillIn("Unable to open file '%s'", choice.path), "File Open error", MessageIcon::Stop);
+    if (choice.outcome == FileDialogOutcome::Failed || choice.path.empty() ||
+        choice.path.size() >= kPathSize) {
+        messages.showMessage(fillIn("Unable to open file '%s'", choice.path), "File Open error",
+                             MessageIcon::Stop);
         return 0;
     }
     return writeSavedGame(g, colourTable, choice.path, messages, write);
@@ -169,7 +171,8 @@ int readSavedGame(Game& g, MessagePort& messages, FileDialogPort& dialogs)
         return 0;
     }
     if (choice.outcome == FileDialogOutcome::Failed || choice.path.empty()) {
-        messages.showMessage(fillIn("Unable to open file '%s'", choice.path), "File Open error", MessageIcon::Stop);
+        messages.showMessage(fillIn("Unable to open file '%s'", choice.path), "File Open error",
+                             MessageIcon::Stop);
         return 0;
     }
     return readSavedGameFile(g, choice.path, messages);

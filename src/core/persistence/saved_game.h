@@ -13,7 +13,10 @@
 
 namespace orv {
 
-inline constexpr size_t savedGameSize(int territoryCount) { return 73872 + 8 * static_cast<size_t>(territoryCount); }
+inline constexpr size_t savedGameSize(int territoryCount)
+{
+    return 73872 + 8 * static_cast<size_t>(territoryCount);
+}
 
 // The "Load a Saved Game" dialog, shared with adding a campaign scenario.
 FileDialogRequest loadSavedGameRequest();

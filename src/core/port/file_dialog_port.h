@@ -64,7 +64,8 @@ public:
     // The title (at most 39 characters) and description (at most 255) box,
     // opened with the current texts. False when cancelled; the texts are
     // then left as they were.
-    virtual bool enterTitleAndDescription(TitleBoxMode mode, std::string& title, std::string& description) = 0;
+    virtual bool enterTitleAndDescription(TitleBoxMode mode, std::string& title,
+                                          std::string& description) = 0;
 
     virtual void showCampaignInformation(const CampaignInformation& info) = 0;
 };

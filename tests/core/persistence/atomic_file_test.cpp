@@ -33,7 +33,8 @@ TEST(AtomicFile, AWriteThatFailsHalfwayLeavesTheOldFileIntact)
         testing::writeBytes(path, kOld);
         EXPECT_EQ(writeFileAtomically(path.string(), kNew, DiskFullAfter{budget}), WriteOutcome::ShortWrite);
         EXPECT_EQ(fileBytes(path), kOld) << budget;
-        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1) << "temporary left behind";
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1)
+            << "temporary left behind";
     }
 }
 

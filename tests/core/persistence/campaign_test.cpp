@@ -139,9 +139,9 @@ TEST_F(CampaignPlay, ThreeScenariosThroughALossTwoWinsCompletionAndARestart)
     EXPECT_TRUE(hasMessage("Saved Game Loaded", (folder / "a.sav").string()));
     EXPECT_TRUE(hasMessage(kMapPath, "Referenced map loaded"));
     EXPECT_TRUE(hasMessage("Campaign has 3 scenario(s)", "Conquest"));
-    EXPECT_EQ(ports.titleBoxes, (std::vector<TitleBoxMode>{TitleBoxMode::Campaign, TitleBoxMode::Winner,
-                                                           TitleBoxMode::Scenario, TitleBoxMode::Scenario,
-                                                           TitleBoxMode::Scenario}));
+    EXPECT_EQ(ports.titleBoxes,
+              (std::vector<TitleBoxMode>{TitleBoxMode::Campaign, TitleBoxMode::Winner, TitleBoxMode::Scenario,
+                                         TitleBoxMode::Scenario, TitleBoxMode::Scenario}));
     EXPECT_EQ(ports.questions.size(), 4u);
     EXPECT_EQ(ports.questions[0], campaignPath + ": Add a scenario to this campaign?");
     EXPECT_TRUE(image.empty()) << "the map image is freed after adding";
@@ -221,7 +221,8 @@ TEST_F(CampaignPlay, ScenariosNeedTwoPlayersAndExactlyOneHuman)
     const size_t before = ports.messages.size();
     for (auto [name, active, humans, text] :
          {std::tuple{"two-humans.sav", 3, 2, "Scenarios must have only one human player"},
-          std::tuple{"alone.sav", 1, 1, "Selected game does not have enough players to qualify as a scenario"}}) {
+          std::tuple{"alone.sav", 1, 1,
+                     "Selected game does not have enough players to qualify as a scenario"}}) {
         ports.choose(savedGame(name, active, humans, 0));
         EXPECT_EQ(addScenario(*g, campaign, image, loader, ports, ports), 0);
         EXPECT_EQ(ports.lastText(), text);
@@ -297,8 +298,8 @@ TEST_F(CampaignPlay, DamagedScenariosAreRefusedWithTheirMessages)
     EXPECT_EQ(ports.lastCaption(), "Bad file");
 
     const size_t count = ports.messages.size();
-    for (auto damage : {std::pair<size_t, uint8_t>{record, 8},                  // tag
-                        std::pair<size_t, uint8_t>{record + 1652, 9},           // first player
+    for (auto damage : {std::pair<size_t, uint8_t>{record, 8},                   // tag
+                        std::pair<size_t, uint8_t>{record + 1652, 9},            // first player
                         std::pair<size_t, uint8_t>{record + 420 + 128 + 28, 7},  // a status
                         std::pair<size_t, uint8_t>{102, 200}}) {                 // current past the offsets
         auto bad = good;

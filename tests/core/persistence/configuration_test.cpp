@@ -193,19 +193,19 @@ TEST_P(RefusedConfiguration, LeavesEverySettingAsItWas)
     EXPECT_EQ(target->settings.rules.teamPlay, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RefusedConfiguration,
-    ::testing::Values(BadConfiguration{"1439 bytes", SIZE_MAX, 0}, BadConfiguration{"first magic", 0, 0x41414141},
-                      BadConfiguration{"last magic", 1436, 0x41414141},
-                      BadConfiguration{"status 3", 12 + 128 * 2 + 28, 3},
-                      BadConfiguration{"zoom 0", 1036 + 104, 0},
-                      BadConfiguration{"territories per army 0", 1272 + 20, 0}),
-    [](const auto& info) {
-        std::string n = info.param.what;
-        for (char& c : n)
-            if (!isalnum(static_cast<unsigned char>(c))) c = '_';
-        return n;
-    });
+INSTANTIATE_TEST_SUITE_P(Cases, RefusedConfiguration,
+                         ::testing::Values(BadConfiguration{"1439 bytes", SIZE_MAX, 0},
+                                           BadConfiguration{"first magic", 0, 0x41414141},
+                                           BadConfiguration{"last magic", 1436, 0x41414141},
+                                           BadConfiguration{"status 3", 12 + 128 * 2 + 28, 3},
+                                           BadConfiguration{"zoom 0", 1036 + 104, 0},
+                                           BadConfiguration{"territories per army 0", 1272 + 20, 0}),
+                         [](const auto& info) {
+                             std::string n = info.param.what;
+                             for (char& c : n)
+                                 if (!isalnum(static_cast<unsigned char>(c))) c = '_';
+                             return n;
+                         });
 
 TEST_F(ConfigurationRoundTrip, AnUnknownKindIsReadAsBalanced)
 {

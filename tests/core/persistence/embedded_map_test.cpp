@@ -62,10 +62,12 @@ TEST(CampaignHeaderLayout, RefusesWhatCannotBeUsed)
     h.scenarioCount = 2;
     h.scenarioOffsets[1] = 1900;
     h.scenarioOffsets[2] = 1800;
-    EXPECT_EQ(decodeCampaignHeader(encodeCampaignHeader(h), 2000, out), HeaderRead::Short) << "offsets out of order";
+    EXPECT_EQ(decodeCampaignHeader(encodeCampaignHeader(h), 2000, out), HeaderRead::Short)
+        << "offsets out of order";
     h.scenarioOffsets[0] = 100;
     h.scenarioCount = 0;
-    EXPECT_EQ(decodeCampaignHeader(encodeCampaignHeader(h), 2000, out), HeaderRead::Short) << "inside the header";
+    EXPECT_EQ(decodeCampaignHeader(encodeCampaignHeader(h), 2000, out), HeaderRead::Short)
+        << "inside the header";
 }
 
 TEST(ScenarioRecordLayout, FieldsStandAtTheirOffsets)
@@ -124,7 +126,8 @@ struct SmallMap {
         g->continentCount = 2;
         for (int t = 1; t <= 20; ++t) {
             for (int y = 10; y < 20; ++y)
-                for (int x = 0; x < 4; ++x) image.setPixel(t * 4 + x, y, static_cast<uint8_t>(territorySlot(t)));
+                for (int x = 0; x < 4; ++x)
+                    image.setPixel(t * 4 + x, y, static_cast<uint8_t>(territorySlot(t)));
             Territory& ter = g->territories[t];
             ter.labelX = t * 4 + 1;
             ter.labelY = 15;
@@ -208,8 +211,8 @@ TEST_P(LeadingSkip, CountsWholeThousandsOfOceanLessOne)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LeadingSkip,
-                         ::testing::Values(SkipCase{0, 0}, SkipCase{999, 0}, SkipCase{1000, 0}, SkipCase{1001, 1},
-                                           SkipCase{2001, 2}, SkipCase{60000, 59}));
+                         ::testing::Values(SkipCase{0, 0}, SkipCase{999, 0}, SkipCase{1000, 0},
+                                           SkipCase{1001, 1}, SkipCase{2001, 2}, SkipCase{60000, 59}));
 
 TEST(EmbeddedMap, SkipsAtMost255ThousandPixels)
 {
@@ -261,12 +264,14 @@ INSTANTIATE_TEST_SUITE_P(
         MapDamage{"owner_9", [](SmallMap& m) { m.g->territories[3].owner = 9; }, EmbeddedMapRead::Short},
         MapDamage{"neighbour_past_the_map", [](SmallMap& m) { m.g->territories[3].neighbours[0] = 21; },
                   EmbeddedMapRead::Short},
-        MapDamage{"label_outside", [](SmallMap& m) { m.g->territories[3].labelY = 30; }, EmbeddedMapRead::Short},
+        MapDamage{"label_outside", [](SmallMap& m) { m.g->territories[3].labelY = 30; },
+                  EmbeddedMapRead::Short},
         MapDamage{"continent_label_outside", [](SmallMap& m) { m.g->continents[1].labelX = 100; },
                   EmbeddedMapRead::Short},
         MapDamage{"members_do_not_add_up", [](SmallMap& m) { m.g->continents[2].memberCount = 9; },
                   EmbeddedMapRead::Short},
-        MapDamage{"a_continent_missing", [](SmallMap& m) { m.g->continentCount = 1; }, EmbeddedMapRead::Short},
+        MapDamage{"a_continent_missing", [](SmallMap& m) { m.g->continentCount = 1; },
+                  EmbeddedMapRead::Short},
         MapDamage{"no_end_mark", [](SmallMap& m) { m.g->continentCount = 3; }, EmbeddedMapRead::NoEndMark}),
     [](const auto& info) { return std::string(info.param.what); });
 

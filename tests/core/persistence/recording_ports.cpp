@@ -1,9 +1,9 @@
 #include "recording_ports.h"
 
+#include <unistd.h>
 #include <cerrno>
 #include <fstream>
 #include <iterator>
-#include <unistd.h>
 
 namespace orv::testing {
 
@@ -39,7 +39,8 @@ int32_t int32At(const std::vector<uint8_t>& bytes, size_t offset)
 
 void putInt32At(std::vector<uint8_t>& bytes, size_t offset, int32_t v)
 {
-    for (int i = 0; i < 4; ++i) bytes.at(offset + i) = static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i));
+    for (int i = 0; i < 4; ++i)
+        bytes.at(offset + i) = static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i));
 }
 
 }  // namespace orv::testing

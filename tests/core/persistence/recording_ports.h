@@ -67,7 +67,10 @@ public:
         return true;
     }
 
-    void showCampaignInformation(const CampaignInformation& info) override { informationShown.push_back(info); }
+    void showCampaignInformation(const CampaignInformation& info) override
+    {
+        informationShown.push_back(info);
+    }
 
     std::string lastText() const { return messages.empty() ? std::string() : messages.back().text; }
     std::string lastCaption() const { return messages.empty() ? std::string() : messages.back().caption; }
