@@ -26,8 +26,14 @@ void computerPlaceArmies(Game& g, GameUi&)
     }
 }
 
-int computerAttackStep(Game&, GameUi&) { return 0; }
+int computerAttackStep(Game&, GameUi&)
+{
+    return 0;
+}
 
-int computerFreeMove(Game&, GameUi&) { return 0; }
+int computerFreeMove(Game&, GameUi&)
+{
+    return 0;
+}
 
 }  // namespace orv

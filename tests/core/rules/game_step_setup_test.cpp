@@ -115,7 +115,8 @@ TEST_F(SetUpTest, ManualPlacementChoosesArmiesUntilExitAndOffersToSave)
     step();
     EXPECT_EQ(phase(), PhaseRoundStart);
     EXPECT_EQ(g->state.currentPlayer, 2);
-    EXPECT_EQ(ui.first("askYesNo")->text, "Do you want to save this game before you start playing?|Game Save");
+    EXPECT_EQ(ui.first("askYesNo")->text,
+              "Do you want to save this game before you start playing?|Game Save");
     EXPECT_EQ(ui.count("saveGameInteractively"), 1);
     EXPECT_EQ(g->flags.busy, 0);
 }
