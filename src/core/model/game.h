@@ -10,6 +10,7 @@
 #include "limits.h"
 #include "player.h"
 #include "rng.h"
+#include "rules/step_state.h"
 #include "territory.h"
 
 namespace orv {
@@ -76,6 +77,7 @@ struct Game {
     Palette palette{};
 
     ComputerMemory computer;
+    StepState step;
     Rng rng;  // the only source of chance
 
     int32_t leaderByTerritories() const { return playerRecords[0].ownedTerritories; }

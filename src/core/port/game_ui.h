@@ -6,6 +6,25 @@
 
 namespace orv {
 
+// Sound events the rules request; which of them make a sound is the sound
+// settings' business.
+enum SoundEvent : int {
+    SoundCaptureContinent = 0,
+    SoundBlockade = 1,
+    SoundHumanGameWon = 2,
+    SoundComputerGameWon = 3,
+    SoundError = 4,
+    SoundHumanBattleWon = 6,
+    SoundHumanBattleLost = 7,
+    SoundPlague = 8,
+    SoundRebellion = 9,
+    SoundCaptureTerritory = 10,
+    SoundNewRound = 13,
+    SoundPlayerEliminated = 23,
+    SoundComputerBattleWon = 26,
+    SoundComputerBattleLost = 27,
+};
+
 // What the rules ask of whoever shows the game. Every call returns when it is
 // done (a question when the person has answered); the engine holds no event
 // loop of its own. The Qt program implements it; tests record it.
@@ -16,21 +35,26 @@ public:
     virtual void showWarning(int code) = 0;  // 0 clears the warning line
     virtual void redrawColourButton() = 0;
 
-    // The army-count box: returns the chosen count, minimum..maximum; it cannot
-    // be cancelled.
+    // The army-count box. The rules have stored maximum in armiesToPlace and
+    // minimum in armyBoxMinimum before the call. Returns the chosen count; it
+    // cannot be cancelled. The rules clamp the answer to minimum..maximum.
     virtual int askArmyCount(int minimum, int maximum) = 0;
 
-    // Questions and dialogs.
-    virtual void selectStartingPlayer() = 0;  // "Select the Starting Player"
+    // "Select the Starting Player": the chosen slot, or 0 for "Select a
+    // Random Player" (the rules keep the player they had chosen).
+    virtual int chooseStartingPlayer() = 0;
     virtual bool askYesNo(std::string_view text, std::string_view caption) = 0;
     virtual void saveGameInteractively() = 0;
 
     // Map colours and highlighting, all through the colour table.
-    virtual void refreshTerritoryColors(int territory) = 0;  // -1 or 0: all
+    virtual void refreshTerritoryColors(int territory) = 0;  // -1: all
     virtual void flashTerritory(int territory) = 0;
+    // Flashes and then waits 50 ms; does nothing while the window is inactive.
     virtual void flashTerritoryAndPause(int territory) = 0;
     virtual void invalidateContinentLabel(int continent) = 0;
     virtual void updateConnectorColour() = 0;
+    // One step of the lights after a win. On the first step markedTerritory
+    // is still set; the rules clear it right after this call.
     virtual void advanceGameOverMarquee() = 0;
 
     // Sounds, pacing, window.
@@ -41,7 +65,9 @@ public:
     // The Exit button or Escape: true once per request.
     virtual bool takeExitRequest() = 0;
 
-    // Leaving a finished game: back to the title screen, or the campaign's next scenario.
+    // The window's side of leaving a game: stop the timer, destroy the status
+    // panel, show the title screen, and in a campaign load the next scenario.
+    // The rules have already reset the game record (resetAfterGame) before.
     virtual void endGame() = 0;
     virtual void advanceCampaign() = 0;
 };

@@ -1,0 +1,180 @@
+#include "rules/battle.h"
+
+#include "model/model_ops.h"
+#include "rules/battle_outcomes.h"
+#include "rules/end_of_game.h"
+#include "rules/selection.h"
+
+namespace orv {
+
+namespace {
+
+inline constexpr int32_t kAttacksReceivedLimit = 100000;
+
+void turnSome(Game& g, ExchangeList& list, Exchange from, Exchange to)
+{
+    for (int i = 0; i < list.count; ++i)
+        if (list.items[i] == from && g.rng.rand() % 3 == 0) list.items[i] = to;
+}
+
+// The new-continent penalty, the cheat and the handicap of a weak computer,
+// in this order; each draws once per exchange it may turn.
+void adjustExchanges(Game& g, ExchangeList& list, int from, int to, int defender)
+{
+    const Player& attacker = g.playerRecords[g.state.currentPlayer];
+    if (g.settings.rules.newContinentPenalty == 1 &&
+        g.territories[from].continent != g.territories[to].continent)
+        turnSome(g, list, Exchange::AttackerWins, Exchange::DefenderWins);
+
+    // The coin is tossed in every battle, whoever fights.
+    const int coin = g.rng.rand() % 2;
+    if (isHuman(g.playerRecords[defender]) && attacker.cheats == 1 && coin == 0)
+        turnSome(g, list, Exchange::DefenderWins, Exchange::AttackerWins);
+
+    if (!isHuman(attacker) && attacker.intelligence < 4)
+        turnSome(g, list, Exchange::AttackerWins, Exchange::DefenderWins);
+}
+
+void applyExchanges(Game& g, const ExchangeList& list, int from, int to, int defender)
+{
+    const int attackerSlot = g.state.currentPlayer;
+    Player& attacker = g.playerRecords[attackerSlot];
+    Player& def = g.playerRecords[defender];
+    Territory& src = g.territories[from];
+    Territory& dst = g.territories[to];
+    for (int i = 0; i < list.count; ++i) {
+        if (dst.armies < 1 || src.armies < 2) break;
+        if (def.attacksReceived[attackerSlot] < kAttacksReceivedLimit) ++def.attacksReceived[attackerSlot];
+        if (list.items[i] == Exchange::AttackerWins) {
+            --dst.armies;
+            ++def.exchangesLost;
+            ++attacker.exchangesWon;
+        } else {
+            --src.armies;
+            ++attacker.exchangesLost;
+            ++def.exchangesWon;
+        }
+    }
+}
+
+void capture(Game& g, GameUi& ui, int to, int defender, int soleOwnerBefore)
+{
+    GameStateBlock& s = g.state;
+    Territory& dst = g.territories[to];
+    g.flags.capturedThisTurn = 1;
+    if (s.roundNumber >= 0 && s.roundNumber < kHistoryRounds) ++g.capturesByRound[s.roundNumber];
+    ++dst.ownershipChanges;
+    dst.owner = s.currentPlayer;
+    dst.armies = 0;
+    // The new colour shows while the capture sound plays.
+    if (g.sounds.soundEnabled != 0) ui.refreshTerritoryColors(to);
+
+    computeSoleOwners(g);
+    const bool inContinent = isContinent(g, dst.continent);
+    const int soleOwnerAfter = inContinent ? g.continents[dst.continent].soleOwner : 0;
+    if (inContinent && soleOwnerAfter != soleOwnerBefore) ui.invalidateContinentLabel(dst.continent);
+
+    // Hidden territories around a human change with the owner.
+    if (g.settings.rules.hideNonAdjacent == 1 &&
+        (isHuman(g.playerRecords[s.currentPlayer]) || isHuman(g.playerRecords[defender])))
+        for (int32_t n : neighboursOf(g, to)) ui.refreshTerritoryColors(n);
+
+    ui.playSound(inContinent && soleOwnerAfter == s.currentPlayer ? SoundCaptureContinent
+                                                                   : SoundCaptureTerritory);
+}
+
+}  // namespace
+
+int resolveBattle(Game& g, GameUi& ui)
+{
+    GameStateBlock& s = g.state;
+    const int from = s.fromTerritory;
+    const int to = s.toTerritory;
+    if (!isPlayerSlot(s.currentPlayer) || !ownedBy(g, from, s.currentPlayer) || !isTerritory(g, to)) return 0;
+    const int defender = g.territories[to].owner;
+    if (defender == s.currentPlayer || !isPlayerSlot(defender)) return 0;
+
+    const int a = g.territories[from].armies;
+    const int d = g.territories[to].armies;
+    s.lastDefender = defender;
+    const int32_t marginBefore = a - d;
+    computeSoleOwners(g);
+    const int continent = g.territories[to].continent;
+    const int soleOwnerBefore = isContinent(g, continent) ? g.continents[continent].soleOwner : 0;
+
+    ExchangeList list = scoreBattle(g, g.settings.rules.attackScoring, a, d);
+    adjustExchanges(g, list, from, to, defender);
+    applyExchanges(g, list, from, to, defender);
+
+    const bool human = isHuman(g.playerRecords[s.currentPlayer]);
+    if (g.territories[to].armies >= 1) {
+        const bool lostMore = marginBefore > g.territories[from].armies - g.territories[to].armies;
+        if (human)
+            ui.playSound(lostMore ? SoundHumanBattleLost : SoundHumanBattleWon);
+        else
+            ui.playSound(lostMore ? SoundComputerBattleLost : SoundComputerBattleWon);
+        return 1;
+    }
+
+    capture(g, ui, to, defender, soleOwnerBefore);
+    recountPlayers(g);
+    checkForWinner(g, ui);
+    if (g.playerRecords[defender].ownedTerritories == 0 && s.gamePhase != PhaseGameWon) {
+        const int32_t phase = s.gamePhase;
+        s.gamePhase = PhaseEliminating;
+        ui.playSound(SoundPlayerEliminated);
+        g.flags.eliminationBonusPending = 1;
+        g.playerRecords[defender].status = StatusDead;
+        s.gamePhase = phase;
+    }
+    return 1;
+}
+
+int awardEliminationBonus(Game& g)
+{
+    const int32_t mode = g.settings.rules.bonusArmiesMode;
+    if (g.flags.eliminationBonusPending != 1 || mode == BonusNone) return 0;
+    g.flags.eliminationBonusPending = 0;
+    g.state.armiesToPlace = 5 * g.state.bonusMultiplier;
+    if (mode == BonusEscalating5) g.state.bonusMultiplier += 1;
+    if (mode == BonusEscalating10) g.state.bonusMultiplier += 2;
+    return 1;
+}
+
+void humanAttack(Game& g, GameUi& ui)
+{
+    GameStateBlock& s = g.state;
+    if (resolveBattle(g, ui) == 0) {
+        s.gamePhase = PhaseSelectAttacker;
+        return;
+    }
+    if (s.gamePhase == PhaseGameWon) return;
+    Territory& src = g.territories[s.fromTerritory];
+    Territory& dst = g.territories[s.toTerritory];
+    ui.refreshTerritoryColors(s.fromTerritory);
+    ui.refreshTerritoryColors(s.toTerritory);
+
+    if (dst.armies < 1) {
+        if (src.armies > 2) {
+            const int moved = askArmies(g, ui, 1, src.armies - 1);
+            src.armies -= moved;
+            dst.armies += moved;
+            s.armiesToPlace = 0;
+        } else {
+            src.armies = 1;
+            dst.armies = 1;
+        }
+        clearFromTerritory(g, ui);
+        clearToTerritory(g, ui);
+        if (awardEliminationBonus(g) == 1) {
+            s.armyBoxMinimum = 0;
+            s.gamePhase = PhasePlaceSelect;
+            return;
+        }
+    } else if (src.armies >= 2) {
+        return;
+    }
+    s.gamePhase = PhaseSelectAttacker;
+}
+
+}  // namespace orv
