@@ -10,5 +10,6 @@ int main(int argc, char* argv[])
 
     orv::MainWindow window;
     window.showMaximized();
+    window.finishStartUp();
     return QApplication::exec();
 }

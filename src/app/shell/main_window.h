@@ -1,14 +1,84 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+#include "map/map_image.h"
+#include "model/game.h"
+#include "shell/shell_state.h"
 
 namespace orv {
 
+class MapWidget;
+class MapHighlighter;
+class StatusPanel;
+class SoundPlayer;
+class QtGameUi;
+
+// The program's one window: menu, step timer, keyboard and mouse, the map
+// and the status panel. It owns the game and the map image.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 
 public:
     explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    Game& game() { return game_; }
+    MapImage& image() { return image_; }
+    ShellState& shell() { return shell_; }
+    MapWidget& mapWidget() { return *map_; }
+    MapHighlighter& highlighter() { return *highlighter_; }
+    SoundPlayer& sounds() { return *sounds_; }
+    StatusPanel* statusPanel() { return panel_.get(); }
+    QtGameUi& ui() { return *ui_; }
+    bool timerRunning() const { return timer_.isActive(); }
+
+    // Plays the welcome sound once the window is up.
+    void finishStartUp();
+    bool setStepTimer(bool on);
+    // Runs a dialog or message box with the game held and the panel hidden.
+    void runModal(const std::function<void()>& dialog);
+    void createStatusPanel();
+    void destroyStatusPanel();
+    void showStatusPanel(bool shown);
+    // The window's side of ending a game: back to the title screen.
+    void leaveGame();
+
+    // Commands of the menu, also for tests.
+    bool startNewGame();
+    void copyMapToClipboard();
+    void pauseGame();
+    void showBarCharts();
+    void showAbout();
+    void choosePlacementBox();
+    void requestExit();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildMenus();
+    void tick();
+    void onMapClicked(QPoint position);
+    bool selectMap();
+    bool gameInProgress() const;
+    bool confirmQuit();
+
+    Game game_;
+    MapImage image_;
+    ShellState shell_;
+    MapWidget* map_ = nullptr;
+    std::unique_ptr<MapHighlighter> highlighter_;
+    std::unique_ptr<SoundPlayer> sounds_;
+    std::unique_ptr<StatusPanel> panel_;
+    std::unique_ptr<QtGameUi> ui_;
+    QTimer timer_;
+    bool closing_ = false;
 };
 
 }  // namespace orv

@@ -1,0 +1,144 @@
+#include "map/map_painter.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "map/palette.h"
+#include "map/palette_ops.h"
+#include "map/view_raster.h"
+#include "model/model_ops.h"
+
+namespace orv {
+namespace {
+
+// Rectangles given by inclusive-exclusive corners, as the margins are described.
+void fillStrip(QPainter& p, int left, int top, int right, int bottom)
+{
+    if (right > left && bottom > top) p.fillRect(QRect(left, top, right - left, bottom - top), kMarginGrey);
+}
+
+void drawBevel(QPainter& p, const MapFrame& f)
+{
+    const int sx = f.view.scrollX;
+    const int sy = f.view.scrollY;
+    const int right = f.zoomedWidth() - sx;
+    const int bottom = f.zoomedHeight() - sy;
+    p.setPen(QColor(64, 64, 64));
+    for (int i = 0; i < 6; ++i) {
+        const QPoint pts[3] = {{-sx - i, bottom + i}, {-sx - i, -sy - i}, {right + i, -sy - i}};
+        p.drawPolyline(pts, 3);
+    }
+    p.setPen(QColor(127, 127, 127));
+    for (int i = 0; i < 6; ++i) {
+        const QPoint pts[3] = {{right + i, -sy - i}, {right + i, bottom + i}, {-sx - i, bottom + i}};
+        p.drawPolyline(pts, 3);
+    }
+}
+
+// Like computeSoleOwners, but into a local table: painting never changes the game.
+std::array<int, kMaxContinents + 1> soleOwners(const Game& g)
+{
+    std::array<int, kMaxContinents + 1> owner{};
+    for (int t = 1; t <= g.territoryCount; ++t) {
+        const int c = g.territories[t].continent;
+        if (!isContinent(g, c)) continue;
+        if (g.continents[c].firstTerritory == t) owner[c] = g.territories[t].owner;
+        if (owner[c] != g.territories[t].owner) owner[c] = 0;
+    }
+    return owner;
+}
+
+constexpr int kTextFlags = Qt::AlignCenter | Qt::TextDontClip | Qt::TextSingleLine;
+
+}  // namespace
+
+void paintMapMargins(QPainter& p, const MapFrame& f)
+{
+    const int sx = f.view.scrollX;
+    const int sy = f.view.scrollY;
+    const int cw = f.client.width();
+    const int ch = f.client.height();
+    const int right = f.zoomedWidth() - sx;
+    const int bottom = f.zoomedHeight() - sy;
+    if (sx < 0) fillStrip(p, 0, 0, -sx, ch);
+    if (cw - right > 0) fillStrip(p, right, 0, cw, ch);
+    if (sy < 0) fillStrip(p, 0, 0, cw, -sy);
+    if (ch - bottom > 0) fillStrip(p, 0, bottom, cw, ch);
+    if (sx < 1 && sy < 1 && cw - right > 1 && ch - bottom > 1) drawBevel(p, f);
+}
+
+void drawMapPicture(QPainter& p, const QImage& rgb, const MapFrame& f, const QRect& dirty)
+{
+    if (rgb.isNull() || f.view.zoomPercent <= 0) return;
+    const QRect target = dirty & f.mapRect() & QRect(QPoint(0, 0), f.client);
+    if (target.isEmpty()) return;
+    const int z = f.view.zoomPercent;
+    const int sx = f.view.scrollX;
+    const int sy = f.view.scrollY;
+    if (z == 100) {
+        p.drawImage(target.topLeft(), rgb, target.translated(sx, sy));
+        return;
+    }
+    // Scaled by hand with the window-to-map transform, so what is drawn at a
+    // window pixel is exactly what a click there hits.
+    static thread_local QImage buffer;
+    if (buffer.width() < target.width() || buffer.height() < target.height())
+        buffer = QImage(std::max(buffer.width(), target.width()), std::max(buffer.height(), target.height()),
+                        QImage::Format_RGB32);
+    std::vector<int> column(static_cast<size_t>(target.width()));
+    for (int i = 0; i < target.width(); ++i)
+        column[i] = std::min(rgb.width() - 1, (target.x() + i + sx) * 100 / z);
+    int lastRow = -1;
+    for (int j = 0; j < target.height(); ++j) {
+        const int y = std::min(rgb.height() - 1, (target.y() + j + sy) * 100 / z);
+        auto* dst = reinterpret_cast<QRgb*>(buffer.scanLine(j));
+        if (y == lastRow) {
+            std::copy_n(reinterpret_cast<const QRgb*>(buffer.constScanLine(j - 1)), target.width(), dst);
+            continue;
+        }
+        const auto* src = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        for (int i = 0; i < target.width(); ++i) dst[i] = src[column[i]];
+        lastRow = y;
+    }
+    p.drawImage(target.topLeft(), buffer, QRect(0, 0, target.width(), target.height()));
+}
+
+void paintMapLabels(QPainter& p, const Game& g, const MapImage& image, const MapView& view)
+{
+    const int z = view.zoomPercent;
+    const auto& table = image.colourTable;
+    const auto owners = soleOwners(g);
+    for (int t = 1; t <= g.territoryCount; ++t) {
+        const Territory& terr = g.territories[t];
+        if (terr.owner < 1 || territoryHidden(g, t)) continue;
+        const bool selected = t == g.state.fromTerritory || t == g.state.toTerritory ||
+                              t == g.state.markedTerritory;
+        p.setPen(toQColor(table[selected ? Highlight : ArmyNumbers]));
+        const QRect box(QPoint((terr.labelX - 3) * z / 100 - view.scrollX, (terr.labelY - 3) * z / 100 - view.scrollY),
+                        QPoint((terr.labelX + 3) * z / 100 - view.scrollX, (terr.labelY + 3) * z / 100 - view.scrollY));
+        p.drawText(box, kTextFlags, QString::number(terr.armies));
+    }
+    if (g.display.showContinentValues != 1) return;
+    for (int c = 1; c <= g.continentCount; ++c) {
+        const Continent& cont = g.continents[c];
+        const int owner = isPlayerSlot(owners[c]) ? owners[c] : 0;
+        const QColor ink = toQColor(table[owner ? ArmyNumbers : ContinentValue]);
+        const QColor fill = owner ? toQColor(g.playerRecords[owner].colour) : toQColor(table[Ocean]);
+        if (cont.labelX == 0 && cont.labelY == 0) continue;
+        const int r = cont.bonus <= 9 ? 9 : 12;
+        const int cx = cont.labelX * z / 100 - view.scrollX;
+        const int cy = cont.labelY * z / 100 - view.scrollY;
+        const QRect box(cx - r, cy - r, 2 * r, 2 * r);
+        if (z >= 75) {
+            p.setPen(ink);
+            p.setBrush(fill);
+            p.drawEllipse(box);
+            p.setBrush(Qt::NoBrush);
+        }
+        p.setPen(ink);
+        p.drawText(box, kTextFlags, QString::number(cont.bonus));
+    }
+}
+
+}  // namespace orv

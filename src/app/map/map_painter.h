@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QImage>
+#include <QPainter>
+#include <QRect>
+
+#include "map/map_image.h"
+#include "map/map_transform.h"
+#include "model/game.h"
+
+namespace orv {
+
+// Where a zoomed map lies in the window: zoom, scroll (negative to centre)
+// and the client size.
+struct MapFrame {
+    MapView view;
+    QSize client;
+    int mapWidth = 0;
+    int mapHeight = 0;
+
+    int zoomedWidth() const { return view.zoomPercent * mapWidth / 100; }
+    int zoomedHeight() const { return view.zoomPercent * mapHeight / 100; }
+    QRect mapRect() const { return QRect(-view.scrollX, -view.scrollY, zoomedWidth(), zoomedHeight()); }
+};
+
+inline const QColor kMarginGrey(96, 96, 96);
+
+// The grey margins around the map and, when the whole map shows with room to
+// its right and below, a six-pixel bevel frame.
+void paintMapMargins(QPainter& p, const MapFrame& f);
+
+// The picture, nearest neighbour, inside dirty only. Every window pixel shows
+// the map pixel the hit test reads there.
+void drawMapPicture(QPainter& p, const QImage& rgb, const MapFrame& f, const QRect& dirty);
+
+// Army numbers and continent value markers, in the live table's colours.
+void paintMapLabels(QPainter& p, const Game& g, const MapImage& image, const MapView& view);
+
+}  // namespace orv

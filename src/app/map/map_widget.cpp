@@ -1,0 +1,190 @@
+#include "map/map_widget.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <algorithm>
+#include <cstdlib>
+
+#include "map/map_painter.h"
+#include "map/palette.h"
+#include "map/screen_painter.h"
+
+namespace orv {
+
+MapWidget::MapWidget(Game& game, MapImage& image, QWidget* parent)
+    : QAbstractScrollArea(parent), game_(game), image_(image), title_(loadTitlePicture())
+{
+    setFrameShape(QFrame::NoFrame);
+    setFocusPolicy(Qt::NoFocus);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    viewport()->setMouseTracking(false);
+    for (QScrollBar* bar : {horizontalScrollBar(), verticalScrollBar()}) {
+        bar->setSingleStep(10);
+        bar->setPageStep(50);
+        bar->setTracking(false);  // a dragged thumb moves the map when released
+        bar->setFocusPolicy(Qt::NoFocus);
+    }
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this](int v) { onScrollBar(0, v); });
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int v) { onScrollBar(1, v); });
+}
+
+QSize MapWidget::clientSize() const { return viewport()->size(); }
+
+MapView MapWidget::view() const
+{
+    return MapView{game_.display.zoomPercent, game_.display.scrollX, game_.display.scrollY};
+}
+
+void MapWidget::updateScrollRanges()
+{
+    DisplaySettings& d = game_.display;
+    const QSize client = clientSize();
+    const int zw = d.zoomPercent * image_.mapWidth / 100;
+    const int zh = d.zoomPercent * image_.mapHeight / 100;
+    d.scrollX = std::min(0, (zw - client.width()) / 2);
+    d.scrollY = std::min(0, (zh - client.height()) / 2);
+    d.scrollMaxX = std::max(0, zw - client.width());
+    d.scrollMaxY = std::max(0, zh - client.height());
+    syncScrollBars();
+}
+
+void MapWidget::syncScrollBars()
+{
+    const DisplaySettings& d = game_.display;
+    settingBars_ = true;
+    horizontalScrollBar()->setRange(0, d.scrollMaxX);
+    horizontalScrollBar()->setValue(std::max(0, d.scrollX));
+    verticalScrollBar()->setRange(0, d.scrollMaxY);
+    verticalScrollBar()->setValue(std::max(0, d.scrollY));
+    settingBars_ = false;
+}
+
+void MapWidget::scrollMap(int axis, int amount)
+{
+    DisplaySettings& d = game_.display;
+    if (d.screenMode != 0 || axis < 0 || axis > 3) return;
+    const bool horizontal = axis == 0 || axis == 2;
+    const int max = horizontal ? d.scrollMaxX : d.scrollMaxY;
+    if (max < 1) return;
+    int& position = horizontal ? d.scrollX : d.scrollY;
+    const int wanted = axis <= 1 ? std::clamp(position + amount, 0, max) : std::min(amount, max);
+    if (wanted == position) return;
+    position = wanted;
+    syncScrollBars();
+    if (axis <= 1)
+        repaintLater();
+    else
+        repaintNow();
+}
+
+void MapWidget::onScrollBar(int axis, int value)
+{
+    if (settingBars_) return;
+    scrollMap(axis + 2, value);
+}
+
+void MapWidget::imageReplaced() { raster_.invalidate(); }
+
+void MapWidget::repaintNow() { viewport()->repaint(); }
+
+void MapWidget::repaintNow(const QRect& windowRect)
+{
+    const QRect r = windowRect & viewport()->rect();
+    if (!r.isEmpty()) viewport()->repaint(r);
+}
+
+void MapWidget::repaintLater() { viewport()->update(); }
+
+void MapWidget::addOverlayPoints(const std::vector<QPoint>& windowPoints)
+{
+    overlay_.insert(overlay_.end(), windowPoints.begin(), windowPoints.end());
+}
+
+void MapWidget::paintEvent(QPaintEvent* event)
+{
+    QPainter p(viewport());
+    const QRect dirty = event->rect();
+    if (game_.display.screenMode == 0)
+        paintGameMap(p, dirty);
+    else
+        paintScreen(p, game_, image_, raster_, title_, clientSize());
+}
+
+void MapWidget::paintGameMap(QPainter& p, const QRect& dirty)
+{
+    const MapFrame frame{view(), clientSize(), image_.mapWidth, image_.mapHeight};
+    if (game_.display.eraseOnRefresh == 1) paintMapMargins(p, frame);
+    drawMapPicture(p, raster_.sync(game_, image_), frame, dirty);
+    if (imageOnly_) return;
+    p.setFont(font());
+    paintMapLabels(p, game_, image_, frame.view);
+    if (!overlay_.empty()) {
+        p.setPen(toQColor(image_.colourTable[Highlight]));
+        p.drawPoints(overlay_.data(), static_cast<int>(overlay_.size()));
+    }
+}
+
+void MapWidget::resizeEvent(QResizeEvent* event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    updateScrollRanges();
+    repaintLater();
+}
+
+void MapWidget::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) return;
+    if (dragging_) repaintNow();
+    anchor_ = event->position().toPoint();
+    dragging_ = false;
+}
+
+void MapWidget::mouseMoveEvent(QMouseEvent* event)
+{
+    const DisplaySettings& d = game_.display;
+    const QPoint pointer = event->position().toPoint();
+    if (game_.flags.noGame != 0 || d.screenMode != 0 || (d.scrollMaxX < 1 && d.scrollMaxY < 1)) return;
+    if (anchor_.isNull() || anchor_ == pointer) return;
+    if (std::abs(anchor_.x() - pointer.x()) > 12 || std::abs(anchor_.y() - pointer.y()) > 12) dragging_ = true;
+    if (!dragging_) return;
+    DisplaySettings& ds = game_.display;
+    if (ds.scrollMaxX > 0) {
+        ds.scrollX = std::clamp(ds.scrollX + anchor_.x() - pointer.x(), 0, ds.scrollMaxX);
+        anchor_.setX(pointer.x());
+    }
+    if (ds.scrollMaxY > 0) {
+        ds.scrollY = std::clamp(ds.scrollY + anchor_.y() - pointer.y(), 0, ds.scrollMaxY);
+        anchor_.setY(pointer.y());
+    }
+    syncScrollBars();
+    imageOnly_ = true;
+    viewport()->repaint();
+    imageOnly_ = false;
+}
+
+void MapWidget::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) return;
+    anchor_ = QPoint();
+    if (dragging_) {
+        repaintNow();
+        dragging_ = false;
+        return;
+    }
+    emit mapClicked(event->position().toPoint());
+}
+
+void MapWidget::keyPressEvent(QKeyEvent* event)
+{
+    event->ignore();  // the main window handles every key
+}
+
+void MapWidget::wheelEvent(QWheelEvent* event)
+{
+    const int steps = event->angleDelta().y() / 120;
+    if (steps != 0) scrollMap(event->modifiers() & Qt::ShiftModifier ? 0 : 1, -steps * 50);
+    event->accept();
+}
+
+}  // namespace orv

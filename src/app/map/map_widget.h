@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QAbstractScrollArea>
+#include <QImage>
+#include <vector>
+
+#include "map/map_image.h"
+#include "map/map_transform.h"
+#include "map/view_raster.h"
+#include "model/game.h"
+
+namespace orv {
+
+// The main window's client area: the zoomed, scrolled map while a game is
+// shown (screenMode 0) and the full-window screens otherwise. Zoom, scroll
+// position and ranges live in the game's display settings, so saving and the
+// hit test see what is shown.
+class MapWidget : public QAbstractScrollArea {
+    Q_OBJECT
+
+public:
+    MapWidget(Game& game, MapImage& image, QWidget* parent = nullptr);
+
+    // Recomputes the ranges from the client size and zoom and resets the
+    // position: a larger map starts at its top-left corner, a smaller one is
+    // centred.
+    void updateScrollRanges();
+
+    // Axis 0 / 1: move horizontally / vertically by amount; 2 / 3: go to
+    // position amount. Only on the map screen and along an axis that scrolls.
+    void scrollMap(int axis, int amount);
+
+    // The image was replaced or its pixels changed: convert it all at the next paint.
+    void imageReplaced();
+
+    // Paint now, before returning: the whole client area, or r clipped to it.
+    void repaintNow();
+    void repaintNow(const QRect& windowRect);
+    // Mark for painting at the next turn of the event loop.
+    void repaintLater();
+
+    // Single window pixels drawn over the map in the Highlight colour until
+    // the overlay is cleared (the selection rings).
+    void addOverlayPoints(const std::vector<QPoint>& windowPoints);
+    void clearOverlay() { overlay_.clear(); }
+
+    QSize clientSize() const;
+    MapView view() const;
+    bool dragging() const { return dragging_; }
+    const QImage& titlePicture() const { return title_; }
+
+signals:
+    // A left-button release that did not end a drag, in client coordinates.
+    void mapClicked(QPoint position);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void scrollContentsBy(int, int) override {}
+
+private:
+    void syncScrollBars();
+    void onScrollBar(int axis, int value);
+    void paintGameMap(QPainter& p, const QRect& dirty);
+
+    Game& game_;
+    MapImage& image_;
+    ViewRaster raster_;
+    QImage title_;
+    std::vector<QPoint> overlay_;
+    QPoint anchor_;  // (0, 0): no button held
+    bool dragging_ = false;
+    bool imageOnly_ = false;  // a drag step: the picture without labels
+    bool settingBars_ = false;
+};
+
+}  // namespace orv

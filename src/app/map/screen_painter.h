@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QImage>
+#include <QPainter>
+#include <QPoint>
+#include <QSize>
+
+#include "map/map_image.h"
+#include "map/view_raster.h"
+#include "model/game.h"
+
+namespace orv {
+
+inline constexpr int kTitleWidth = 600;
+inline constexpr int kTitleHeight = 400;
+inline const char* const kVersionText = "Version 2.40.01";
+
+// The title picture built into the program, or one drawn here when it is missing.
+QImage loadTitlePicture();
+
+// The title picture is doubled when there is room for twice its size.
+struct TitlePlacement {
+    int scale = 1;
+    QPoint topLeft;
+};
+TitlePlacement placeTitle(QSize client);
+
+// The largest zoom, 20..100, at which the map fits the client with 10 pixels
+// to spare in each direction, and the offsets that centre it.
+struct PreviewFit {
+    int zoom = 100;
+    int offsetX = 0;
+    int offsetY = 0;
+};
+PreviewFit fitPreview(QSize client, int mapWidth, int mapHeight);
+
+// Every screen but the map: 1 title, 2 map preview, 4 "Loading Map...",
+// 10 bar charts; other modes paint nothing.
+void paintScreen(QPainter& p, const Game& g, const MapImage& image, ViewRaster& raster, const QImage& title,
+                 QSize client);
+
+}  // namespace orv

@@ -1,0 +1,133 @@
+#include "shell/sound_player.h"
+
+#include <QAudioDevice>
+#include <QEventLoop>
+#include <QFile>
+#include <QMediaDevices>
+#include <QSoundEffect>
+#include <QTimer>
+#include <QUrl>
+#include <QtEndian>
+
+#include "model/model_ops.h"
+
+namespace orv {
+namespace {
+
+enum class Playback { Async, Sync, AsyncForHumans };
+
+struct EventSound {
+    int event;
+    int32_t SoundSettings::*enabled;
+    int recording;  // 0: none
+    Playback playback;
+};
+
+constexpr EventSound kEvents[] = {
+    {0, &SoundSettings::soundCaptureContinent, 161, Playback::AsyncForHumans},
+    {1, &SoundSettings::soundBlockadeWarning, 162, Playback::Sync},
+    {2, &SoundSettings::soundHumanGameWon, 163, Playback::Async},
+    {3, &SoundSettings::soundComputerGameWon, 164, Playback::Async},
+    {4, &SoundSettings::soundErrorBeep, 165, Playback::Async},
+    {5, &SoundSettings::soundFarewell, 166, Playback::Sync},
+    {6, &SoundSettings::soundHumanBattleWon, 167, Playback::Sync},
+    {7, &SoundSettings::soundHumanBattleLost, 168, Playback::Sync},
+    {8, &SoundSettings::soundPlagueWarning, 169, Playback::Sync},
+    {9, &SoundSettings::soundRebellionWarning, 170, Playback::Sync},
+    {10, &SoundSettings::soundCaptureTerritory, 171, Playback::AsyncForHumans},
+    {12, &SoundSettings::soundWelcome, 173, Playback::Sync},
+    {13, &SoundSettings::soundNewRound, 0, Playback::Async},
+    {23, &SoundSettings::soundPlayerEliminated, 164, Playback::AsyncForHumans},
+    {26, &SoundSettings::soundComputerBattleWon, 167, Playback::Sync},
+    {27, &SoundSettings::soundComputerBattleLost, 168, Playback::Sync},
+};
+
+uint32_t le32(const QByteArray& b, qsizetype at) { return qFromLittleEndian<quint32>(b.constData() + at); }
+
+}  // namespace
+
+std::optional<SoundChoice> chooseSound(const Game& g, const ShellState& shell, int event)
+{
+    if (shell.windowInactive == 1 || g.sounds.soundEnabled == 0) return std::nullopt;
+    for (const EventSound& e : kEvents) {
+        if (e.event != event) continue;
+        if (g.sounds.*e.enabled == 0 || e.recording == 0) return std::nullopt;
+        const int p = g.state.currentPlayer;
+        const bool human = isPlayerSlot(p) && isHuman(g.playerRecords[p]);
+        const bool sync = e.playback == Playback::Sync || (e.playback == Playback::AsyncForHumans && !human);
+        return SoundChoice{e.recording, sync};
+    }
+    return std::nullopt;
+}
+
+int waveDurationMs(const QByteArray& wave)
+{
+    if (wave.size() < 12 || !wave.startsWith("RIFF") || wave.mid(8, 4) != "WAVE") return 0;
+    uint32_t byteRate = 0;
+    qsizetype at = 12;
+    while (at + 8 <= wave.size()) {
+        const QByteArray id = wave.mid(at, 4);
+        const uint32_t size = le32(wave, at + 4);
+        const qsizetype body = at + 8;
+        if (id == "fmt " && size >= 16 && body + 16 <= wave.size()) byteRate = le32(wave, body + 8);
+        if (id == "data") {
+            if (byteRate == 0) return 0;
+            const uint64_t available = std::min<uint64_t>(size, static_cast<uint64_t>(wave.size() - body));
+            return static_cast<int>(available * 1000 / byteRate);
+        }
+        at = body + size + (size & 1);
+    }
+    return 0;
+}
+
+SoundPlayer::SoundPlayer(const Game& game, const ShellState& shell, QObject* parent)
+    : QObject(parent), game_(game), shell_(shell)
+{
+}
+
+SoundPlayer::~SoundPlayer() = default;
+
+bool SoundPlayer::audioOutputAvailable() { return !QMediaDevices::audioOutputs().isEmpty(); }
+
+QString SoundPlayer::pathOf(int recording) const { return folder_ + QStringLiteral("/%1.wav").arg(recording); }
+
+void SoundPlayer::playSound(int event)
+{
+    const auto choice = chooseSound(game_, shell_, event);
+    if (!choice) return;
+    emit playing(choice->recording, choice->synchronous);
+    if (!audioOutputAvailable()) return;
+    const QString path = pathOf(choice->recording);
+    if (!QFile::exists(path)) return;
+    if (choice->synchronous) {
+        playAndWait(path);
+        return;
+    }
+    if (background_) background_->stop();  // a new sound replaces the one still playing
+    background_ = std::make_unique<QSoundEffect>();
+    background_->setSource(path.startsWith(QLatin1Char(':')) ? QUrl(QStringLiteral("qrc") + path) : QUrl::fromLocalFile(path));
+    background_->play();
+}
+
+void SoundPlayer::playAndWait(const QString& path)
+{
+    QFile file(path);
+    const int length = file.open(QIODevice::ReadOnly) ? waveDurationMs(file.readAll()) : 0;
+    if (length <= 0) return;
+    if (background_) background_->stop();
+    QSoundEffect effect;
+    QEventLoop loop;
+    connect(&effect, &QSoundEffect::playingChanged, &loop, [&] {
+        if (!effect.isPlaying()) loop.quit();
+    });
+    connect(&effect, &QSoundEffect::statusChanged, &loop, [&] {
+        if (effect.status() == QSoundEffect::Error) loop.quit();
+    });
+    // Some outputs report playing forever; the recording's own length bounds the wait.
+    QTimer::singleShot(length + 100, &loop, &QEventLoop::quit);
+    effect.setSource(path.startsWith(QLatin1Char(':')) ? QUrl(QStringLiteral("qrc") + path) : QUrl::fromLocalFile(path));
+    effect.play();
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+}  // namespace orv

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <memory>
+#include <optional>
+
+#include "model/game.h"
+#include "shell/shell_state.h"
+
+class QSoundEffect;
+
+namespace orv {
+
+struct SoundChoice {
+    int recording = 0;  // 161..173
+    bool synchronous = false;
+};
+
+// Which recording an event plays and how, or nothing: the window is
+// inactive, sound is off, the event's switch is off, or it has no recording.
+std::optional<SoundChoice> chooseSound(const Game& g, const ShellState& shell, int event);
+
+// The playing time of a PCM wave file from its header; 0 when it is not one.
+int waveDurationMs(const QByteArray& wave);
+
+// Plays the recordings built into the program. A synchronous sound returns
+// when it has ended (at the latest after its length), and at once on a
+// machine without an audio output, which plays nothing.
+class SoundPlayer : public QObject {
+    Q_OBJECT
+
+public:
+    SoundPlayer(const Game& game, const ShellState& shell, QObject* parent = nullptr);
+    ~SoundPlayer() override;
+
+    void playSound(int event);
+
+    // Where recording n is found; ":/sounds/n.wav" unless a test says otherwise.
+    void setFolder(const QString& folder) { folder_ = folder; }
+    static bool audioOutputAvailable();
+
+signals:
+    void playing(int recording, bool synchronous);
+
+private:
+    QString pathOf(int recording) const;
+    void playAndWait(const QString& path);
+
+    const Game& game_;
+    const ShellState& shell_;
+    QString folder_ = QStringLiteral(":/sounds");
+    std::unique_ptr<QSoundEffect> background_;
+};
+
+}  // namespace orv

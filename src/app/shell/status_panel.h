@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QFrame>
+#include <memory>
+
+#include "model/game.h"
+#include "shell/shell_state.h"
+
+namespace Ui {
+class StatusPanel;
+}
+
+namespace orv {
+
+// The small panel in a corner of the map: two lines of prompt or warning,
+// the current player's button (which moves the panel to the next corner)
+// and "Exit".
+class StatusPanel : public QFrame {
+    Q_OBJECT
+
+public:
+    StatusPanel(Game& game, ShellState& shell, QWidget* client);
+    ~StatusPanel() override;
+
+    void refreshStatus();
+    void showWarning(int code);
+    void redrawColourButton();
+    // Back into its corner of the client area; also clears the Exit request.
+    void place();
+
+    QString firstLine() const;
+    QString secondLine() const;
+
+signals:
+    void focusToMainWindow();
+    void cornerChanged();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void setLines(const std::string& first, const std::string& second);
+
+    std::unique_ptr<Ui::StatusPanel> ui_;
+    Game& game_;
+    ShellState& shell_;
+    int shownPhase_ = -100;
+    int shownPlayer_ = -100;
+    int shownWarning_ = -100;
+};
+
+}  // namespace orv

@@ -1,0 +1,119 @@
+#include <QtTest>
+
+#include "shell/sound_player.h"
+
+using namespace orv;
+
+namespace {
+
+QByteArray pcmWave(int rate, int bits, int milliseconds)
+{
+    const int bytesPerSample = bits / 8;
+    const quint32 dataSize = static_cast<quint32>(rate * bytesPerSample * milliseconds / 1000);
+    QByteArray out;
+    auto put32 = [&](quint32 v) { out.append(reinterpret_cast<const char*>(&v), 4); };
+    auto put16 = [&](quint16 v) { out.append(reinterpret_cast<const char*>(&v), 2); };
+    out.append("RIFF");
+    put32(36 + dataSize);
+    out.append("WAVEfmt ");
+    put32(16);
+    put16(1);
+    put16(1);
+    put32(rate);
+    put32(rate * bytesPerSample);
+    put16(bytesPerSample);
+    put16(bits);
+    out.append("data");
+    put32(dataSize);
+    out.append(QByteArray(dataSize, char(bits == 8 ? 128 : 0)));
+    return out;
+}
+
+}  // namespace
+
+class SoundPlayerTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void eventsChooseTheirRecordingAndMode();
+    void switchesAndInactiveWindowSilenceEverything();
+    void lengthComesFromTheWaveHeader();
+    void synchronousSoundNeverHangs();
+};
+
+void SoundPlayerTest::eventsChooseTheirRecordingAndMode()
+{
+    Game g;
+    g.sounds = SoundSettings{};
+    ShellState shell;
+    struct Case {
+        int event, player, recording;
+        bool sync;
+    };
+    g.playerRecords[1].kind = Human;
+    g.playerRecords[2].kind = Aggressive;
+    const Case cases[] = {{0, 1, 161, false}, {0, 2, 161, true},  {1, 1, 162, true},  {2, 2, 163, false},
+                          {5, 1, 166, true},  {10, 1, 171, false}, {10, 2, 171, true}, {12, 1, 173, true},
+                          {23, 1, 164, false}, {23, 2, 164, true}, {26, 2, 167, true}, {27, 2, 168, true}};
+    for (const Case& c : cases) {
+        g.state.currentPlayer = c.player;
+        const auto choice = chooseSound(g, shell, c.event);
+        QVERIFY2(choice.has_value(), qPrintable(QString::number(c.event)));
+        QCOMPARE(choice->recording, c.recording);
+        QCOMPARE(choice->synchronous, c.sync);
+    }
+    QVERIFY(!chooseSound(g, shell, 13));  // New Round has no recording
+    QVERIFY(!chooseSound(g, shell, 11));
+    QVERIFY(!chooseSound(g, shell, -1));
+}
+
+void SoundPlayerTest::switchesAndInactiveWindowSilenceEverything()
+{
+    Game g;
+    ShellState shell;
+    g.sounds.soundErrorBeep = 0;
+    QVERIFY(!chooseSound(g, shell, 4));
+    QVERIFY(chooseSound(g, shell, 1));
+    g.sounds.soundEnabled = 0;
+    QVERIFY(!chooseSound(g, shell, 1));
+    g.sounds.soundEnabled = 1;
+    shell.windowInactive = 1;
+    QVERIFY(!chooseSound(g, shell, 1));
+}
+
+void SoundPlayerTest::lengthComesFromTheWaveHeader()
+{
+    QCOMPARE(waveDurationMs(pcmWave(11025, 8, 1000)), 1000);
+    QCOMPARE(waveDurationMs(pcmWave(22050, 16, 1500)), 1500);
+    QCOMPARE(waveDurationMs(pcmWave(10000, 8, 10300)), 10300);
+    QCOMPARE(waveDurationMs(QByteArray("RIFF....WAVE")), 0);
+    QCOMPARE(waveDurationMs(pcmWave(22050, 16, 1000).left(30)), 0);  // cut inside the header
+    QByteArray shortData = pcmWave(22050, 16, 1000);
+    shortData.truncate(44 + 22050);  // the header promises more than there is
+    QCOMPARE(waveDurationMs(shortData), 500);
+}
+
+void SoundPlayerTest::synchronousSoundNeverHangs()
+{
+    QTemporaryDir dir;
+    QFile f(dir.filePath(QStringLiteral("166.wav")));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(pcmWave(22050, 16, 300));
+    f.close();
+    Game g;
+    ShellState shell;
+    SoundPlayer player(g, shell);
+    player.setFolder(dir.path());
+    QSignalSpy played(&player, &SoundPlayer::playing);
+    QElapsedTimer clock;
+    clock.start();
+    player.playSound(5);
+    QCOMPARE(played.count(), 1);
+    if (SoundPlayer::audioOutputAvailable())
+        QVERIFY(clock.elapsed() < 300 + 1000);  // bounded by the recording's length
+    else
+        QVERIFY(clock.elapsed() < 100);  // no output: nothing plays, nothing waits
+}
+
+QTEST_MAIN(SoundPlayerTest)
+#include "sound_player_test.moc"
