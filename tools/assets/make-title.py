@@ -5,8 +5,8 @@ title screen writes its two lines of text in black.
 
     tools/assets/make-title.py [OUTPUT-FOLDER [PREVIEW.png]]
 
-writes OUTPUT-FOLDER/title.bmp (default resources/title) and the PNG preview
-(default docs/title.png). Everything is computed here from fixed seeds with the
+writes OUTPUT-FOLDER/title.bmp and OUTPUT-FOLDER/notice.txt (default
+resources/title) and the PNG preview (default docs/title.png). Everything is computed here from fixed seeds with the
 standard library only; the lettering takes its outlines from DejaVu Serif Bold
 Condensed (fonts-dejavu-core). The picture is 600 x 400 with a 256-colour palette.
 """
@@ -18,6 +18,8 @@ import zlib
 from pathlib import Path
 
 W, H = 600, 400
+# The title screen writes this under the version line, in black on the ribbon.
+NOTICE = "A game of territories and armies, made for the Linux desktop."
 FONT = Path("/usr/share/fonts/truetype/dejavu/DejaVuSerifCondensed-Bold.ttf")
 
 
@@ -917,6 +919,7 @@ def main():
     pal, idx = quantise(cv)
     write_bmp(out / "title.bmp", pal, idx)
     write_png(preview, pal, idx)
+    (out / "notice.txt").write_bytes(NOTICE.encode("ascii") + b"\n")
 
 
 if __name__ == "__main__":
