@@ -150,7 +150,10 @@ speak() {
   local len factor
   len=$(soxi -D "$work/$name.trim.wav")
   factor=$(awk -v l="$len" -v f="$fit" 'BEGIN { x = l / f; if (x < 1) x = 1; printf "%.4f", x }')
-  fx "$name.trim" "$name.fit" gain -6 tempo -s "$factor" bass +4 lowpass 7000 norm -3
+  fx "$name.trim" "$name.tempo" gain -6 tempo -s "$factor" bass +4 lowpass 7000 norm -3
+  # the trimmed word may stop mid-wave: let it die away instead of clicking
+  len=$(soxi -D "$work/$name.tempo.wav")
+  fx "$name.tempo" "$name.fit" fade q 0.004 "$len" 0.05
   ringout "$name.fit" 0.4
   fx "$name.fit" "$name" reverb 22 60 40 100 8
 }
@@ -407,10 +410,10 @@ make_farewell() {
   at bye 0.06
   local parts=(bye) v i=0 note
   for note in 79 76 72 67 64 60; do
-    fresh v; harp "$v" "$(calc "0.02+$i*0.07")" 1.2 "$note" -14; parts+=("$v"); i=$((i + 1))
+    fresh v; harp "$v" "$(calc "0.02+$i*0.07")" 1.2 "$note" -10; parts+=("$v"); i=$((i + 1))
   done
   for note in 48 55 64; do
-    fresh v; horn "$v" 0.55 0.95 "$note" -13; parts+=("$v")
+    fresh v; horn "$v" 0.5 1.0 "$note" -8; parts+=("$v")
   done
   mix bye2 "${parts[@]}"
   fx bye2 bye3 fade q 0 1.5 0.25
