@@ -8,6 +8,11 @@ set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 top=$(cd "$here/../.." && pwd)
 scratch=${1:?usage: check-assets.sh SCRATCH-FOLDER}
+# the scratch folder is wiped: never let that be the tree itself or a root
+case "$(realpath -m -- "$scratch")" in
+  / | "$HOME" | "$top" | "$top"/resources* | "$top"/docs* | "$top"/tools*)
+    echo "check-assets.sh: refusing to use $scratch as scratch folder" >&2; exit 2 ;;
+esac
 rm -rf -- "$scratch"
 mkdir -p -- "$scratch"
 "$here/make-all.sh" "$scratch"
