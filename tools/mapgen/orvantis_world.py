@@ -35,9 +35,9 @@ HUES = [(176, 128, 80), (110, 150, 84), (196, 172, 96), (150, 110, 150),
 SEA_COLOUR = (38, 86, 142)
 
 DESCRIPTION = ("Orvantis: an invented world of eight lands and 48 territories. "
-               "Great Orva sits at the centre and pays the largest bonus; the "
-               "small isles pay little but are easy to hold. Dashed sea lanes "
-               "join the lands.")
+               "Great Orva at the centre pays the largest bonus; the small "
+               "lands pay little but are easy to hold. Sea lanes join the "
+               "lands.")
 
 
 def shape_field(rng, scale):
