@@ -278,6 +278,7 @@ def main():
         "name": "Orvantis",
         "description": DESCRIPTION,
         "sea": mc.hex_colour(SEA_COLOUR),
+        "frame": True,
         "continents": continents,
         "seaLinks": [[mc.hex_colour(colours[a]), mc.hex_colour(colours[b])] for a, b, _ in links],
     })

@@ -49,6 +49,18 @@ void paintTerritories(const MapSource& source, MapImage& image)
     }
 }
 
+void drawFrame(MapImage& image)
+{
+    for (int x = 0; x < image.mapWidth; ++x) {
+        image.setPixel(x, 0, Border);
+        image.setPixel(x, image.mapHeight - 1, Border);
+    }
+    for (int y = 0; y < image.mapHeight; ++y) {
+        image.setPixel(0, y, Border);
+        image.setPixel(image.mapWidth - 1, y, Border);
+    }
+}
+
 bool buildNeighbourLists(const MapSource& source, Game& g, std::vector<std::string>& notes, std::string& error)
 {
     const int n = source.territoryCount();
@@ -171,6 +183,7 @@ bool deriveMap(const MapSource& source, Game& g, MapImage& image, std::vector<st
         g.continents[c + 1].memberCount = source.continents[c].memberCount;
     }
     paintTerritories(source, image);
+    if (source.frame) drawFrame(image);
     if (!buildNeighbourLists(source, g, notes, error)) return false;
     if (!placeTerritoryLabels(source, image, g, error)) return false;
     drawSeaLinks(source, image, notes);

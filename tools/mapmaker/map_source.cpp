@@ -189,6 +189,7 @@ std::optional<MapSource> readMapSource(const std::string& picturePath, const std
         return std::nullopt;
     }
     map.description = root.value("description").toString().toLatin1().toStdString();
+    map.frame = root.value("frame").toBool(false);
     if (map.description.size() > static_cast<size_t>(kMaxDescription)) {
         error = "The description text has " + std::to_string(map.description.size()) + " characters; at most " +
                 std::to_string(kMaxDescription) + " fit.";

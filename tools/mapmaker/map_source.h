@@ -30,6 +30,7 @@ struct MapSource {
     std::vector<std::optional<MapPoint>> labels;
     std::vector<std::pair<int, int>> seaLinks;
     std::string description;
+    bool frame = false;  // a border line all round the picture's edge
 
     int territoryCount() const { return static_cast<int>(territoryNames.size()); }
     int at(int x, int y) const { return region[static_cast<size_t>(y) * width + x]; }
