@@ -1,0 +1,21 @@
+# Runs TOOL with ARGS (a ;-list) and checks its exit status is EXPECT; with
+# ABSENT, also that the file ABSENT was not created; with STDERR, that the
+# error output contains that text.
+separate_arguments(args UNIX_COMMAND "${ARGS}")
+if(ABSENT)
+  file(REMOVE ${ABSENT})
+endif()
+execute_process(COMMAND ${TOOL} ${args} RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+message("${out}${err}")
+if(NOT "${result}" STREQUAL "${EXPECT}")
+  message(FATAL_ERROR "exit status ${result}, expected ${EXPECT}")
+endif()
+if(ABSENT AND EXISTS ${ABSENT})
+  message(FATAL_ERROR "${ABSENT} was written although the map was refused")
+endif()
+if(STDERR)
+  string(FIND "${err}" "${STDERR}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "the error output lacks: ${STDERR}")
+  endif()
+endif()
