@@ -88,7 +88,10 @@ int32_t claimInContinent(Game& g, int32_t c)
     return 0;
 }
 
-int32_t wrapTerritory(const Game& g, int32_t t) { return t > g.territoryCount ? t - g.territoryCount : t; }
+int32_t wrapTerritory(const Game& g, int32_t t)
+{
+    return t > g.territoryCount ? t - g.territoryCount : t;
+}
 
 int32_t unownedNextToOwnLand(Game& g)
 {

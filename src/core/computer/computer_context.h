@@ -11,9 +11,15 @@ namespace orv {
 // tolerates whatever a loaded file left in the tables: an owner or continent
 // number out of range reads as "none" instead of indexing past a table.
 
-inline int32_t ownerOf(const Game& g, int t) { return isTerritory(g, t) ? g.territories[t].owner : 0; }
+inline int32_t ownerOf(const Game& g, int t)
+{
+    return isTerritory(g, t) ? g.territories[t].owner : 0;
+}
 
-inline int32_t armiesOf(const Game& g, int t) { return isTerritory(g, t) ? g.territories[t].armies : 0; }
+inline int32_t armiesOf(const Game& g, int t)
+{
+    return isTerritory(g, t) ? g.territories[t].armies : 0;
+}
 
 // 0 when t is no territory or its continent number is not one of this map.
 inline int32_t continentOf(const Game& g, int t)
@@ -23,7 +29,10 @@ inline int32_t continentOf(const Game& g, int t)
     return isContinent(g, c) ? c : 0;
 }
 
-inline bool sameContinent(const Game& g, int a, int b) { return continentOf(g, a) == continentOf(g, b); }
+inline bool sameContinent(const Game& g, int a, int b)
+{
+    return continentOf(g, a) == continentOf(g, b);
+}
 
 inline int32_t soleOwnerOf(const Game& g, int continent)
 {
@@ -35,19 +44,37 @@ inline int32_t aiScoreOf(const Game& g, int continent)
     return isContinent(g, continent) ? g.continents[continent].aiScore : 0;
 }
 
-inline bool isHumanPlayer(const Game& g, int p) { return isPlayerSlot(p) && g.playerRecords[p].kind == Human; }
+inline bool isHumanPlayer(const Game& g, int p)
+{
+    return isPlayerSlot(p) && g.playerRecords[p].kind == Human;
+}
 
 // A player slot whose kind is anything but Human.
-inline bool isComputerPlayer(const Game& g, int p) { return isPlayerSlot(p) && g.playerRecords[p].kind != Human; }
+inline bool isComputerPlayer(const Game& g, int p)
+{
+    return isPlayerSlot(p) && g.playerRecords[p].kind != Human;
+}
 
-inline bool ownedByHuman(const Game& g, int t) { return isHumanPlayer(g, ownerOf(g, t)); }
+inline bool ownedByHuman(const Game& g, int t)
+{
+    return isHumanPlayer(g, ownerOf(g, t));
+}
 
-inline bool ownsTerritory(const Game& g, int t) { return isTerritory(g, t) && g.territories[t].owner == g.state.currentPlayer; }
+inline bool ownsTerritory(const Game& g, int t)
+{
+    return isTerritory(g, t) && g.territories[t].owner == g.state.currentPlayer;
+}
 
 // The player whose turn it is. Callers check isPlayerSlot(currentPlayer) first.
-inline const Player& me(const Game& g) { return g.playerRecords[g.state.currentPlayer]; }
+inline const Player& me(const Game& g)
+{
+    return g.playerRecords[g.state.currentPlayer];
+}
 
-inline int32_t leader(const Game& g) { return g.leaderByTerritories(); }
+inline int32_t leader(const Game& g)
+{
+    return g.leaderByTerritories();
+}
 
 // The leader's territories in tenths of the map (0..10).
 inline int32_t leaderShareTenths(const Game& g)

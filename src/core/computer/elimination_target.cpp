@@ -26,7 +26,8 @@ bool hasNeighbourOwnedBy(const Game& g, int t, int32_t player)
 
 // The pairs attacking the targets, target by target, lead; the strongest
 // source of each target goes first among its pairs. Returns how many lead.
-int32_t bringTargetsForward(Game& g, const std::array<int32_t, kMaxEliminationTargets>& targets, int targetCount)
+int32_t bringTargetsForward(Game& g, const std::array<int32_t, kMaxEliminationTargets>& targets,
+                            int targetCount)
 {
     ComputerMemory& mem = g.computer;
     const int32_t count = g.state.candidatePairCount;
@@ -72,7 +73,8 @@ int32_t findEliminationTarget(Game& g)
 
     for (int x = 1; x <= kPlayerSlots; ++x) {
         const Player& victim = g.playerRecords[x];
-        if (victim.status != StatusActive || x == g.state.currentPlayer || victim.ownedTerritories > 3) continue;
+        if (victim.status != StatusActive || x == g.state.currentPlayer || victim.ownedTerritories > 3)
+            continue;
         g.state.weakestPlayer = x;
 
         std::array<int32_t, kMaxTerritories> held{};

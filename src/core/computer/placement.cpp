@@ -32,8 +32,10 @@ void planContinentDefence(Game& g)
             if (self.intelligence > 7) need += 3, threshold += 2;
 
             int32_t& plan = g.territories[pair.from].placedThisTurn;
-            if (own < need) plan = need - own;
-            else if (own < threshold) plan = g.rng.rand() % 3 + 1 + (maginot ? 1 : 0);
+            if (own < need)
+                plan = need - own;
+            else if (own < threshold)
+                plan = g.rng.rand() % 3 + 1 + (maginot ? 1 : 0);
             if (plan < 1) plan = g.rng.rand() % 2 + 1;
         }
     }
@@ -103,38 +105,38 @@ void serveAttackPreference(Game& g)
     };
 
     switch (self.favorsAttacking) {
-    case NoPreference:
-        if (g.rng.rand() % 3 == 2) favourComputers();
-        break;
-    case PrefersHumanPlayers:
-    case PrefersVengeance:
-        if (g.rng.rand() % intelligence > 3 || g.state.armiesToPlace > 4) reinforceAgainstStrongest(g);
-        break;
-    case PrefersComputerPlayers:
-        favourComputers();
-        break;
-    case PrefersStrongPlayers:
-        if (g.rng.rand() % intelligence < 4) {
-            for (int i = 1; i <= count; ++i) {
-                if (isComputerPlayer(g, ownerOf(g, pairs[i].to))) {
-                    addArmies(g, pairs[i].from, g.state.armiesToPlace / 4);
-                    break;
+        case NoPreference:
+            if (g.rng.rand() % 3 == 2) favourComputers();
+            break;
+        case PrefersHumanPlayers:
+        case PrefersVengeance:
+            if (g.rng.rand() % intelligence > 3 || g.state.armiesToPlace > 4) reinforceAgainstStrongest(g);
+            break;
+        case PrefersComputerPlayers:
+            favourComputers();
+            break;
+        case PrefersStrongPlayers:
+            if (g.rng.rand() % intelligence < 4) {
+                for (int i = 1; i <= count; ++i) {
+                    if (isComputerPlayer(g, ownerOf(g, pairs[i].to))) {
+                        addArmies(g, pairs[i].from, g.state.armiesToPlace / 4);
+                        break;
+                    }
                 }
             }
-        }
-        break;
-    case PrefersWeakPlayers:
-        if (intelligence < 5) {
-            for (int i = 1; i <= count; ++i) {
-                if (ownerOf(g, pairs[i].to) == g.state.weakestPlayer) {
-                    addArmies(g, pairs[i].from, g.state.armiesToPlace / 4);
-                    break;
+            break;
+        case PrefersWeakPlayers:
+            if (intelligence < 5) {
+                for (int i = 1; i <= count; ++i) {
+                    if (ownerOf(g, pairs[i].to) == g.state.weakestPlayer) {
+                        addArmies(g, pairs[i].from, g.state.armiesToPlace / 4);
+                        break;
+                    }
                 }
             }
-        }
-        break;
-    default:
-        break;
+            break;
+        default:
+            break;
     }
 }
 

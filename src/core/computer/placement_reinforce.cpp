@@ -83,8 +83,8 @@ void reinforceToApproachContinent(Game& g)
         for (int i = 1; i <= g.state.candidatePairCount; ++i) {
             auto around = neighboursOf(g, pairs[i].to);
             around = around.first(std::min<size_t>(8, around.size()));
-            const bool touches = std::any_of(around.begin(), around.end(),
-                                             [&](int32_t n) { return continentOf(g, n) == c; });
+            const bool touches =
+                std::any_of(around.begin(), around.end(), [&](int32_t n) { return continentOf(g, n) == c; });
             if (!touches) continue;
             const int32_t d = armiesOf(g, pairs[i].from) - armiesOf(g, pairs[i].to);
             if (d < g.state.armiesToPlace) addArmies(g, pairs[i].from, armiesToCloseGap(g, d));

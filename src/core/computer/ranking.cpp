@@ -75,9 +75,10 @@ void applyStrategy(Game& g)
 // Passes firstPass..intelligence that move the targets owned by `favoured` forward.
 void favourTargetsOf(Game& g, int32_t favoured, int firstPass)
 {
-    exchangePasses(g, firstPass, me(g).intelligence, [&g, favoured](const CandidatePair& a, const CandidatePair& b) {
-        return ownerOf(g, b.to) == favoured && ownerOf(g, a.to) != favoured;
-    });
+    exchangePasses(g, firstPass, me(g).intelligence,
+                   [&g, favoured](const CandidatePair& a, const CandidatePair& b) {
+                       return ownerOf(g, b.to) == favoured && ownerOf(g, a.to) != favoured;
+                   });
 }
 
 void favourVengeance(Game& g)
@@ -106,44 +107,49 @@ void applyPreference(Game& g)
     int32_t preference = self.favorsAttacking;
     if (self.intelligence >= 6 && self.intelligence <= 8) {
         const int r = g.rng.rand() % 7;
-        if (r <= 1) preference = PrefersVengeance;
-        else if (r <= 3) preference = NoPreference;
+        if (r <= 1)
+            preference = PrefersVengeance;
+        else if (r <= 3)
+            preference = NoPreference;
     } else if (self.intelligence == 9 || self.intelligence == 10) {
         const int r = g.rng.rand() % 5;
-        if (r <= 1) preference = PrefersVengeance;
-        else if (r <= 3) preference = NoPreference;
+        if (r <= 1)
+            preference = PrefersVengeance;
+        else if (r <= 3)
+            preference = NoPreference;
     }
 
     switch (preference) {
-    case NoPreference:
-        if (g.rng.rand() % 3 == 2) favourVengeance(g);
-        break;
-    case PrefersHumanPlayers:
-        // Every human target moves forward, also past another human target.
-        exchangePasses(g, 3, self.intelligence, [&g](const CandidatePair&, const CandidatePair& b) {
-            return ownedByHuman(g, b.to);
-        });
-        break;
-    case PrefersComputerPlayers:
-        exchangePasses(g, 4, self.intelligence, [&g](const CandidatePair& a, const CandidatePair& b) {
-            return isComputerPlayer(g, ownerOf(g, b.to)) && !isComputerPlayer(g, ownerOf(g, a.to));
-        });
-        break;
-    case PrefersStrongPlayers: {
-        const int32_t strongest = strongestOpponent(g);
-        exchangePasses(g, 3, self.intelligence, [&g, strongest](const CandidatePair& a, const CandidatePair& b) {
-            return ownerOf(g, a.to) == strongest && ownerOf(g, b.to) != strongest;
-        });
-        break;
-    }
-    case PrefersWeakPlayers:
-        favourTargetsOf(g, g.state.weakestPlayer, 4);
-        break;
-    case PrefersVengeance:
-        favourVengeance(g);
-        break;
-    default:
-        break;
+        case NoPreference:
+            if (g.rng.rand() % 3 == 2) favourVengeance(g);
+            break;
+        case PrefersHumanPlayers:
+            // Every human target moves forward, also past another human target.
+            exchangePasses(g, 3, self.intelligence, [&g](const CandidatePair&, const CandidatePair& b) {
+                return ownedByHuman(g, b.to);
+            });
+            break;
+        case PrefersComputerPlayers:
+            exchangePasses(g, 4, self.intelligence, [&g](const CandidatePair& a, const CandidatePair& b) {
+                return isComputerPlayer(g, ownerOf(g, b.to)) && !isComputerPlayer(g, ownerOf(g, a.to));
+            });
+            break;
+        case PrefersStrongPlayers: {
+            const int32_t strongest = strongestOpponent(g);
+            exchangePasses(g, 3, self.intelligence,
+                           [&g, strongest](const CandidatePair& a, const CandidatePair& b) {
+                               return ownerOf(g, a.to) == strongest && ownerOf(g, b.to) != strongest;
+                           });
+            break;
+        }
+        case PrefersWeakPlayers:
+            favourTargetsOf(g, g.state.weakestPlayer, 4);
+            break;
+        case PrefersVengeance:
+            favourVengeance(g);
+            break;
+        default:
+            break;
     }
 }
 
