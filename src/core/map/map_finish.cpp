@@ -1,0 +1,203 @@
+#include <algorithm>
+#include <cstring>
+
+#include "map/map_image.h"
+
+namespace orv {
+namespace {
+
+bool isTerritoryPixel(uint8_t v)
+{
+    return v >= FirstTerritorySlot;
+}
+
+int tableTerritoryCount(const Game& g)
+{
+    return std::clamp(g.territoryCount, 0, kMaxTerritories);
+}
+int tableContinentCount(const Game& g)
+{
+    return std::clamp(g.continentCount, 0, kMaxContinents);
+}
+
+// Paints row y outwards from column x until a border or the picture's edge.
+void fillRowFrom(uint8_t* row, int width, int x, uint8_t v)
+{
+    for (int i = x; i >= 0 && row[i] != Border; --i) row[i] = v;
+    for (int i = x + 1; i < width && row[i] != Border; ++i) row[i] = v;
+}
+
+// The run of ocean pixels containing x becomes v.
+void floodOceanRun(uint8_t* row, int width, int x, uint8_t v)
+{
+    for (int i = x; i < width && row[i] == Ocean; ++i) row[i] = v;
+    for (int i = x - 1; i >= 0 && row[i] == Ocean; --i) row[i] = v;
+}
+
+}  // namespace
+
+void fillTerritories(MapImage& image, const Game& g)
+{
+    const int count = tableTerritoryCount(g);
+    for (int t = 1; t <= count; ++t) {
+        const int lx = g.territories[t].labelX, ly = g.territories[t].labelY;
+        if (!image.contains(lx, ly)) continue;  // such a territory keeps no fill
+        const auto v = static_cast<uint8_t>(territorySlot(t));
+        for (int y = ly; y >= 0 && image.pixel(lx, y) != Border; --y)
+            fillRowFrom(image.row(y), image.mapWidth, lx, v);
+        for (int y = ly + 1; y < image.mapHeight && image.pixel(lx, y) != Border; ++y)
+            fillRowFrom(image.row(y), image.mapWidth, lx, v);
+    }
+}
+
+bool oceanSpreadPass(MapImage& image)
+{
+    bool flooded = false;
+    for (int y = 0; y + 1 < image.mapHeight; ++y) {
+        uint8_t* upper = image.row(y);
+        uint8_t* lower = image.row(y + 1);
+        for (int x = 0; x < image.mapWidth; ++x) {
+            const uint8_t a = upper[x], b = lower[x];
+            if (a == Border || b == Border) continue;
+            if (a == Ocean && isTerritoryPixel(b)) {
+                floodOceanRun(upper, image.mapWidth, x, b);
+                flooded = true;
+            } else if (b == Ocean && isTerritoryPixel(a)) {
+                floodOceanRun(lower, image.mapWidth, x, a);
+                flooded = true;
+            }
+        }
+    }
+    return flooded;
+}
+
+void connectorErosionPass(MapImage& image, int territoryCount)
+{
+    const int highest = territorySlot(std::clamp(territoryCount, 0, kMaxTerritories));
+    auto ownTerritory = [highest](uint8_t v) { return v >= FirstTerritorySlot && v <= highest; };
+    for (int y = 0; y + 1 < image.mapHeight; ++y) {
+        uint8_t* upper = image.row(y);
+        uint8_t* lower = image.row(y + 1);
+        for (int x = 0; x < image.mapWidth; ++x) {
+            const uint8_t a = upper[x], b = lower[x];
+            if (b == Connector && ownTerritory(a))
+                lower[x] = a;
+            else if (a == Connector && ownTerritory(b))
+                upper[x] = b;
+        }
+    }
+}
+
+bool finishMapImage(MapImage& image, Game& g)
+{
+    if (image.empty()) return false;
+    fillTerritories(image, g);
+    // Each pass floods at least one more row upwards; a picture needs at most
+    // as many passes as it has rows.
+    for (int pass = 0; pass < image.mapHeight; ++pass)
+        if (!oceanSpreadPass(image)) break;
+    connectorErosionPass(image, g.territoryCount);
+    connectorErosionPass(image, g.territoryCount);
+    if (g.state.mapType == 3) {
+        const bool thin = g.display.thickBorders == 0;
+        if (thin) thinBorders(image);
+        stretchMapRows(image, g);
+        if (thin) thinBorders(image);
+    }
+    return true;
+}
+
+void thinBorders(MapImage& image)
+{
+    const int w = image.mapWidth, h = image.mapHeight;
+    auto at = [&image](int x, int y) { return image.pixel(x, y); };
+    auto isBorder = [&at](int x, int y) { return at(x, y) == Border ? 1 : 0; };
+    auto isLand = [&at](int x, int y) { return isTerritoryPixel(at(x, y)); };
+
+    // Ocean holes enclosed on four sides become border, which the last sweep
+    // then hands to the surrounding territory.
+    for (int y = 1; y < h - 1; ++y)
+        for (int x = 1; x < w - 1; ++x)
+            if (at(x, y) == Ocean && at(x, y - 1) != Ocean && at(x - 1, y) != Ocean &&
+                at(x + 1, y) != Ocean && at(x, y + 1) != Ocean)
+                image.setPixel(x, y, Border);
+
+    // Border pixels with a territory along one whole side and border along the
+    // opposite side go to that territory.
+    for (int x = 1; x < w - 1; ++x)
+        for (int y = 1; y < h - 1; ++y) {
+            if (at(x, y) != Border) continue;
+            if (isLand(x - 1, y - 1) && isLand(x, y - 1) && isLand(x + 1, y - 1) && isBorder(x - 1, y + 1) &&
+                isBorder(x, y + 1) && isBorder(x + 1, y + 1))
+                image.setPixel(x, y, at(x, y - 1));
+            else if (isLand(x - 1, y - 1) && isLand(x - 1, y) && isLand(x - 1, y + 1) &&
+                     isBorder(x + 1, y - 1) && isBorder(x + 1, y) && isBorder(x + 1, y + 1))
+                image.setPixel(x, y, at(x - 1, y));
+            else if (isLand(x - 1, y + 1) && isLand(x, y + 1) && isLand(x + 1, y + 1) &&
+                     isBorder(x - 1, y - 1) && isBorder(x, y - 1) && isBorder(x + 1, y - 1))
+                image.setPixel(x, y, at(x, y + 1));
+            else if (isLand(x + 1, y - 1) && isLand(x + 1, y) && isLand(x + 1, y + 1) &&
+                     isBorder(x - 1, y - 1) && isBorder(x - 1, y) && isBorder(x - 1, y + 1))
+                image.setPixel(x, y, at(x + 1, y));
+        }
+
+    // Corners of a thick line: a border pixel with border filling one
+    // diagonal quarter and none in the opposite one.
+    for (int y = 1; y < h - 1; ++y)
+        for (int x = 1; x < w - 1; ++x) {
+            if (at(x, y) != Border) continue;
+            const int a = isBorder(x - 1, y - 1) + isBorder(x, y - 1) + isBorder(x - 1, y);
+            const int b = isBorder(x, y - 1) + isBorder(x + 1, y - 1) + isBorder(x + 1, y);
+            const int c = isBorder(x - 1, y) + isBorder(x - 1, y + 1) + isBorder(x, y + 1);
+            const int d = isBorder(x + 1, y) + isBorder(x, y + 1) + isBorder(x + 1, y + 1);
+            if (a == 0 && d == 3 && isLand(x, y - 1))
+                image.setPixel(x, y, at(x, y - 1));
+            else if (a == 3 && d == 0 && isLand(x, y + 1))
+                image.setPixel(x, y, at(x, y + 1));
+            else if (b == 0 && c == 3 && isLand(x, y - 1))
+                image.setPixel(x, y, at(x, y - 1));
+            else if (b == 3 && c == 0 && isLand(x, y + 1))
+                image.setPixel(x, y, at(x, y + 1));
+        }
+
+    // Stray border in open ocean disappears; border between two pixels of
+    // the same kind takes their value.
+    for (int y = 1; y < h - 1; ++y)
+        for (int x = 1; x < w - 1; ++x) {
+            if (at(x, y) != Border) continue;
+            int ocean = 0, land = 0;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    if (dx == 0 && dy == 0) continue;
+                    const uint8_t v = at(x + dx, y + dy);
+                    ocean += v == Ocean;
+                    land += isTerritoryPixel(v);
+                }
+            if (ocean > 0 && land == 0) {
+                image.setPixel(x, y, Ocean);
+            } else if (ocean == 0) {
+                const uint8_t west = at(x - 1, y), east = at(x + 1, y);
+                const uint8_t north = at(x, y - 1), south = at(x, y + 1);
+                if (west != Border && west == east)
+                    image.setPixel(x, y, west);
+                else if (north != Border && north == south)
+                    image.setPixel(x, y, north);
+            }
+        }
+}
+
+void stretchMapRows(MapImage& image, Game& g)
+{
+    // The drawing covers rows 0..349 of a 480-row picture.
+    constexpr int kDrawnLast = 349, kLast = 479;
+    for (int y = std::min(kLast, image.mapHeight - 1); y >= 0; --y) {
+        const int s = y * kDrawnLast / kLast;
+        if (s != y) std::memmove(image.row(y), image.row(s), static_cast<size_t>(image.mapWidth));
+    }
+    for (int t = 1; t <= tableTerritoryCount(g); ++t)
+        g.territories[t].labelY = g.territories[t].labelY * kLast / kDrawnLast;
+    for (int c = 1; c <= tableContinentCount(g); ++c)
+        g.continents[c].labelY = g.continents[c].labelY * kLast / kDrawnLast;
+}
+
+}  // namespace orv

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "port/message_port.h"
+
+namespace orv {
+
+// Writes up to n bytes to the open descriptor and returns how many it wrote,
+// or -1 with errno set: the contract of POSIX write(). Tests pass one that
+// gives up halfway to stand in for a full disk.
+using WriteCall = std::function<long(int fd, const uint8_t* data, size_t n)>;
+
+enum class WriteOutcome {
+    Written,
+    CannotCreate,  // no file could be created in the target's folder
+    ShortWrite,    // not everything reached the disk; the old file is untouched
+};
+
+// Writes data to a new file in the target's folder and renames it over the
+// target only once every byte is on disk, so a failure at any point leaves
+// the previous file exactly as it was. An existing target keeps its
+// permissions. An empty write call means the system's write().
+WriteOutcome writeFileAtomically(const std::string& path, std::span<const uint8_t> data,
+                                 const WriteCall& write = {});
+
+// The message shown after a ShortWrite, with the path filled in.
+std::string shortWriteText(std::string_view path);
+
+// Shows the short-write message for ShortWrite; nothing otherwise. CannotCreate
+// carries a message of its own at each caller.
+void reportShortWrite(MessagePort& messages, WriteOutcome outcome, std::string_view path,
+                      std::string_view caption);
+
+// The first maxBytes bytes of a file (fewer when it is shorter); empty when it
+// cannot be opened.
+std::optional<std::vector<uint8_t>> readFileStart(const std::string& path, size_t maxBytes);
+
+// "Unable to open file '%s'" and the like: every %s replaced by value.
+std::string fillIn(std::string_view text, std::string_view value);
+
+}  // namespace orv

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "model/game.h"
+
+namespace orv {
+
+// Copies of the stored records with every reserved word cleared: the files
+// store those words as 0, and readers ignore whatever a file holds there.
+// The game-state word that a finished game sets to -1 is kept as held.
+Player withoutReserved(Player p);
+GameFlagsBlock withoutReserved(GameFlagsBlock b);
+GameStateBlock withoutReserved(GameStateBlock b);
+RuleSettingsBlock withoutReserved(RuleSettingsBlock b);
+StartSettingsBlock withoutReserved(StartSettingsBlock b);
+
+// Checks of values read from a file before anything uses them as an index,
+// a count or a divisor. A false answer refuses the whole file.
+
+// status 0..2. A kind that is not 1..4 is read as Balanced, so that the slot
+// still names a computer personality.
+bool makePlayerUsable(Player& p);
+
+// territoriesPerArmy divides the new-army count; it must be at least 1.
+bool settingsUsable(const GameSettings& s);
+
+// currentPlayer 1..8; the selected and marked territories 0..T; the player
+// slots it names 0..8; a known map source; no negative round or count.
+bool stateUsable(const GameStateBlock& b, int territoryCount);
+
+bool flagsUsable(const GameFlagsBlock& b);
+
+inline bool isOwnerValue(int32_t owner)
+{
+    return owner >= 0 && owner <= kPlayerSlots;
+}
+
+}  // namespace orv

@@ -1,0 +1,181 @@
+#include "saved_game.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "file_checks.h"
+#include "model/model_ops.h"
+#include "model/record_codec.h"
+#include "model/text_field.h"
+
+namespace orv {
+namespace {
+
+constexpr std::string_view kMagic = "WinOrvaV01.3";
+constexpr int kFirstStoredColour = 10;
+constexpr int kStoredColours = 17;
+
+bool magicMatches(ByteReader& in)
+{
+    std::array<char, 12> m{};
+    return in.raw(std::span<char>(m)) && std::string_view(m.data(), m.size()) == kMagic;
+}
+
+bool readInts(ByteReader& in, std::span<int32_t> values)
+{
+    for (int32_t& v : values) {
+        const auto r = in.int32();
+        if (!r) return false;
+        v = *r;
+    }
+    return true;
+}
+
+// Everything but the map and the snapshot. Fills staged, which may be left
+// partly written on failure.
+bool decodeInto(ByteReader& in, Game& staged)
+{
+    if (!magicMatches(in)) return false;
+    for (int p = 1; p <= kPlayerSlots; ++p) {
+        Player& player = staged.playerRecords[p];
+        if (!decodePlayer(in, player) || !makePlayerUsable(player)) return false;
+        player = withoutReserved(player);
+        PlayerHistory& h = staged.playerHistory[p];
+        if (!readInts(in, h.armiesByRound) || !readInts(in, h.territoriesByRound)) return false;
+    }
+
+    const auto count = in.int32();
+    if (!count || *count < 1 || *count > kMaxTerritories) return false;
+    staged.territoryCount = *count;
+    for (int t = 1; t <= staged.territoryCount; ++t) {
+        const auto owner = in.int32();
+        const auto armies = in.int32();
+        if (!owner || !armies || !isOwnerValue(*owner)) return false;
+        staged.territories[t].owner = *owner;
+        staged.territories[t].armies = *armies;
+    }
+
+    if (!decodeGameFlags(in, staged.flags) || !flagsUsable(staged.flags)) return false;
+    if (!decodeGameState(in, staged.state) || !stateUsable(staged.state, staged.territoryCount)) return false;
+    if (!decodeRuleSettings(in, staged.settings.rules) || !decodeStartSettings(in, staged.settings.start))
+        return false;
+    if (!settingsUsable(staged.settings)) return false;
+    staged.flags = withoutReserved(staged.flags);
+    staged.state = withoutReserved(staged.state);
+    staged.settings.rules = withoutReserved(staged.settings.rules);
+    staged.settings.start = withoutReserved(staged.settings.start);
+
+    if (!readInts(in, staged.capturesByRound)) return false;
+    // The next map load builds its colour table afresh, so these are only checked for length.
+    if (!in.skip(4 * kStoredColours)) return false;
+    return magicMatches(in);
+}
+
+}  // namespace
+
+FileDialogRequest loadSavedGameRequest()
+{
+    return {"Load a Saved Game", {{"Saved Games (*.SAV)", "*.SAV"}, {"All Files (*.*)", "*.*"}}, ""};
+}
+
+std::vector<uint8_t> encodeSavedGame(const Game& g, const Palette& colourTable)
+{
+    const int count = std::clamp(g.territoryCount, 0, kMaxTerritories);
+    ByteWriter out;
+    out.bytes().reserve(savedGameSize(count));
+    out.raw(std::span<const char>(kMagic.data(), kMagic.size()));
+    for (int p = 1; p <= kPlayerSlots; ++p) {
+        encodePlayer(out, withoutReserved(g.playerRecords[p]));
+        for (int32_t v : g.playerHistory[p].armiesByRound) out.int32(v);
+        for (int32_t v : g.playerHistory[p].territoriesByRound) out.int32(v);
+    }
+    out.int32(count);
+    for (int t = 1; t <= count; ++t) {
+        out.int32(g.territories[t].owner);
+        out.int32(g.territories[t].armies);
+    }
+    encodeGameFlags(out, withoutReserved(g.flags));
+    encodeGameState(out, withoutReserved(g.state));
+    encodeRuleSettings(out, withoutReserved(g.settings.rules));
+    encodeStartSettings(out, withoutReserved(g.settings.start));
+    for (int32_t v : g.capturesByRound) out.int32(v);
+    for (int i = 0; i < kStoredColours; ++i) {
+        const Rgb c = colourTable[kFirstStoredColour + i];
+        out.uint8(c.blue);
+        out.uint8(c.green);
+        out.uint8(c.red);
+        out.uint8(0);
+    }
+    out.raw(std::span<const char>(kMagic.data(), kMagic.size()));
+    return std::move(out.bytes());
+}
+
+bool decodeSavedGame(std::span<const uint8_t> bytes, Game& g)
+{
+    auto staged = std::make_unique<Game>(g);
+    ByteReader in(bytes);
+    if (!decodeInto(in, *staged)) return false;
+    snapshotStartPosition(*staged);
+    g = *staged;
+    return true;
+}
+
+int writeSavedGame(Game& g, const Palette& colourTable, const std::string& path, MessagePort& messages,
+                   const WriteCall& write)
+{
+    setText(g.state.savedGamePath, path);
+    const WriteOutcome outcome = writeFileAtomically(path, encodeSavedGame(g, colourTable), write);
+    if (outcome == WriteOutcome::CannotCreate) {
+        messages.showMessage(fillIn("Unable to open file '%s'", path), "Game Save Error", MessageIcon::Stop);
+        return 0;
+    }
+    if (outcome == WriteOutcome::ShortWrite) {
+        reportShortWrite(messages, outcome, path, "Game Save Error");
+        return 0;
+    }
+    messages.showMessage("Game has been saved", path, MessageIcon::None);
+    return 1;
+}
+
+int readSavedGameFile(Game& g, const std::string& path, MessagePort& messages)
+{
+    const auto bytes = readFileStart(path, savedGameSize(kMaxTerritories));
+    if (!bytes) {
+        messages.showMessage(path, "Unable to Load Game", MessageIcon::Stop);
+        return 0;
+    }
+    return decodeSavedGame(*bytes, g) ? 1 : 0;
+}
+
+int saveGame(Game& g, const Palette& colourTable, MessagePort& messages, FileDialogPort& dialogs,
+             const WriteCall& write)
+{
+    const FileChoice choice = dialogs.chooseSaveFile(
+        {"Save Game as", {{"Saved Games (*.SAV)", "*.SAV"}, {"All Files (*.*)", "*.*"}}, "sav"});
+    if (choice.outcome == FileDialogOutcome::Cancelled) return 0;
+    // A path that savedGamePath cannot hold whole is refused rather than cut.
+    if (choice.outcome == FileDialogOutcome::Failed || choice.path.empty() ||
+        choice.path.size() >= kPathSize) {
+        messages.showMessage(fillIn("Unable to open file '%s'", choice.path), "File Open error",
+                             MessageIcon::Stop);
+        return 0;
+    }
+    return writeSavedGame(g, colourTable, choice.path, messages, write);
+}
+
+int readSavedGame(Game& g, MessagePort& messages, FileDialogPort& dialogs)
+{
+    const FileChoice choice = dialogs.chooseOpenFile(loadSavedGameRequest());
+    if (choice.outcome == FileDialogOutcome::Cancelled) {
+        g.display.screenMode = 1;
+        return 0;
+    }
+    if (choice.outcome == FileDialogOutcome::Failed || choice.path.empty()) {
+        messages.showMessage(fillIn("Unable to open file '%s'", choice.path), "File Open error",
+                             MessageIcon::Stop);
+        return 0;
+    }
+    return readSavedGameFile(g, choice.path, messages);
+}
+
+}  // namespace orv

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "atomic_file.h"
+#include "model/colour.h"
+#include "model/game.h"
+#include "port/file_dialog_port.h"
+#include "port/message_port.h"
+
+namespace orv {
+
+inline constexpr size_t savedGameSize(int territoryCount)
+{
+    return 73872 + 8 * static_cast<size_t>(territoryCount);
+}
+
+// The "Load a Saved Game" dialog, shared with adding a campaign scenario.
+FileDialogRequest loadSavedGameRequest();
+
+// The file's bytes. colourTable is the map image's live colour table, whose
+// entries 10..26 are stored.
+std::vector<uint8_t> encodeSavedGame(const Game& g, const Palette& colourTable);
+
+// Reads a whole saved game into g and takes the start snapshot of the loaded
+// position. False, with g untouched, for a short file, a differing magic, a
+// territory count outside 1..200 or any value that cannot be used.
+bool decodeSavedGame(std::span<const uint8_t> bytes, Game& g);
+
+// Save Game without its dialog: savedGamePath becomes path, then the file is
+// written. 1 when written; every failure has shown its message.
+int writeSavedGame(Game& g, const Palette& colourTable, const std::string& path, MessagePort& messages,
+                   const WriteCall& write = {});
+
+// Load Game without its dialog. 1 when the whole file was read; a file that
+// cannot be opened has shown its message, a bad file none. On 1 the caller
+// sets noGame and busy to 0 and loads the map named by mapSource and mapPath;
+// on 0 it shows "Unable to read this file" and applies the defaults.
+int readSavedGameFile(Game& g, const std::string& path, MessagePort& messages);
+
+// The Save Game command: asks for a file, then writeSavedGame. 0 when
+// cancelled (no message) or when anything failed.
+int saveGame(Game& g, const Palette& colourTable, MessagePort& messages, FileDialogPort& dialogs,
+             const WriteCall& write = {});
+
+// The Load Game command: asks for a file, then readSavedGameFile. Cancelling
+// sets screenMode to 1 (the title screen) for the caller to repaint.
+int readSavedGame(Game& g, MessagePort& messages, FileDialogPort& dialogs);
+
+}  // namespace orv
