@@ -80,7 +80,7 @@ void capture(Game& g, GameUi& ui, int to, int defender, int soleOwnerBefore)
         for (int32_t n : neighboursOf(g, to)) ui.refreshTerritoryColors(n);
 
     ui.playSound(inContinent && soleOwnerAfter == s.currentPlayer ? SoundCaptureContinent
-                                                                   : SoundCaptureTerritory);
+                                                                  : SoundCaptureTerritory);
 }
 
 }  // namespace

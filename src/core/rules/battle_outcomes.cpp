@@ -68,21 +68,21 @@ ExchangeList scoreBattle(Game& g, int32_t attackScoring, int a, int d)
 {
     ExchangeList list;
     switch (attackScoring) {
-    case ScoringDice:
-        diceToss(g, list, a, d);
-        break;
-    case ScoringWildlyRandom: {
-        // An attacker without armies (only a damaged file gives one) rolls once.
-        int rolls = a >= 1 ? g.rng.rand() % a + 1 : 1;
-        evenRolls(g, list, std::min(rolls, kMaxExchanges));
-        break;
-    }
-    case ScoringPureLogic:
-        pureLogic(list, a, d);
-        break;
-    default:  // "Weighted by # of armies", "Even Chances", and any unknown value
-        evenRolls(g, list, baseRolls(a));
-        break;
+        case ScoringDice:
+            diceToss(g, list, a, d);
+            break;
+        case ScoringWildlyRandom: {
+            // An attacker without armies (only a damaged file gives one) rolls once.
+            int rolls = a >= 1 ? g.rng.rand() % a + 1 : 1;
+            evenRolls(g, list, std::min(rolls, kMaxExchanges));
+            break;
+        }
+        case ScoringPureLogic:
+            pureLogic(list, a, d);
+            break;
+        default:  // "Weighted by # of armies", "Even Chances", and any unknown value
+            evenRolls(g, list, baseRolls(a));
+            break;
     }
     return list;
 }

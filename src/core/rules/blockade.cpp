@@ -10,13 +10,26 @@ void drawBlockade(Game& g, GameUi& ui)
     const bool wasActive = s.blockadeActive == 1;
     int r = 1;
     switch (g.settings.rules.blockadeMode) {
-    case BlockadeRandomLow: r = g.rng.rand() % 12; break;
-    case BlockadeRandomMedium: r = g.rng.rand() % 8; break;
-    case BlockadeRandomHigh: r = g.rng.rand() % 4; break;
-    case BlockadeEverySecond: r = s.roundNumber % 2; break;
-    case BlockadeEveryFourth: r = s.roundNumber % 4; break;
-    case BlockadeEveryTenth: r = s.roundNumber % 10; break;
-    default: break;  // "None", and values no dialog gives
+        case BlockadeRandomLow:
+            r = g.rng.rand() % 12;
+            break;
+        case BlockadeRandomMedium:
+            r = g.rng.rand() % 8;
+            break;
+        case BlockadeRandomHigh:
+            r = g.rng.rand() % 4;
+            break;
+        case BlockadeEverySecond:
+            r = s.roundNumber % 2;
+            break;
+        case BlockadeEveryFourth:
+            r = s.roundNumber % 4;
+            break;
+        case BlockadeEveryTenth:
+            r = s.roundNumber % 10;
+            break;
+        default:
+            break;  // "None", and values no dialog gives
     }
     if (r != 0) {
         s.blockadeActive = 0;

@@ -14,13 +14,14 @@ void grantFreeMoves(Game& g)
     const int32_t mode = g.settings.rules.freeMoveMode;
     if (p.status != StatusActive || mode == FreeMovesNone) return;
     if (!isHuman(p) && p.intelligence < 4) return;
-    const bool needsCapture =
-        mode == FreeMovesOneIfCaptured || mode == FreeMovesTwoIfCaptured || mode == FreeMovesUnlimitedIfCaptured;
+    const bool needsCapture = mode == FreeMovesOneIfCaptured || mode == FreeMovesTwoIfCaptured ||
+                              mode == FreeMovesUnlimitedIfCaptured;
     if (needsCapture && g.flags.capturedThisTurn == 0) return;
 
     s.freeMovesLeft = 1;
     if (mode == FreeMovesTwo || mode == FreeMovesTwoIfCaptured) s.freeMovesLeft = 2;
-    if (mode == FreeMovesUnlimited || mode == FreeMovesUnlimitedIfCaptured) s.freeMovesLeft = isHuman(p) ? 9999 : 20;
+    if (mode == FreeMovesUnlimited || mode == FreeMovesUnlimitedIfCaptured)
+        s.freeMovesLeft = isHuman(p) ? 9999 : 20;
     if (mode == FreeMovesTwo || mode == FreeMovesTwoIfCaptured || mode == FreeMovesUnlimited ||
         mode == FreeMovesUnlimitedIfCaptured) {
         g.computer.lastFreeMoveFrom = 0;

@@ -19,6 +19,9 @@ void grantFreeMoves(Game& g);
 void humanFreeMove(Game& g, GameUi& ui);
 
 // Free moves that ignore adjacency and the blockade ("Free move" 10 and above).
-inline bool freeMovesAnywhere(const Game& g) { return g.settings.rules.freeMoveMode >= 10; }
+inline bool freeMovesAnywhere(const Game& g)
+{
+    return g.settings.rules.freeMoveMode >= 10;
+}
 
 }  // namespace orv

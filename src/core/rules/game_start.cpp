@@ -9,7 +9,10 @@ namespace orv {
 
 namespace {
 
-int nextSlot(int p) { return p >= kPlayerSlots ? 1 : p + 1; }
+int nextSlot(int p)
+{
+    return p >= kPlayerSlots ? 1 : p + 1;
+}
 
 // The slot after p (cyclic) that takes part in the game.
 int nextTakingPart(const Game& g, int p)
@@ -21,7 +24,10 @@ int nextTakingPart(const Game& g, int p)
     return p;
 }
 
-int nextTerritory(const Game& g, int t) { return t >= g.territoryCount ? 1 : t + 1; }
+int nextTerritory(const Game& g, int t)
+{
+    return t >= g.territoryCount ? 1 : t + 1;
+}
 
 void resetPlayersAndStatistics(Game& g)
 {
@@ -206,7 +212,8 @@ int startFirstRound(Game& g, GameUi& ui)
     }
     s.currentPlayer = starter;
 
-    if (g.settings.start.selectStartingPlayer == 1 || g.settings.start.territorySelection == SelectionManual) {
+    if (g.settings.start.selectStartingPlayer == 1 ||
+        g.settings.start.territorySelection == SelectionManual) {
         const int chosen = ui.chooseStartingPlayer();
         if (isPlayerSlot(chosen)) s.currentPlayer = chosen;
     }

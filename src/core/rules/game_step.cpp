@@ -34,28 +34,46 @@ bool tablesUsable(Game& g)
 Next work(Game& g, GameUi& ui, int clicked)
 {
     switch (g.state.gamePhase) {
-    case PhaseRestart: return phases::restart(g, ui);
-    case PhaseSetUp: return phases::setUp(g, ui);
-    case PhaseClaiming: return phases::claiming(g, ui, clicked);
-    case PhaseRoundStart:
-    case PhaseBlockadeRound: return phases::roundStart(g, ui, clicked);
-    case PhaseTurnStart:
-    case PhaseRebellion:
-    case PhasePlague:
-    case 13: return phases::turnStart(g, ui, clicked);
-    case PhaseArmiesComputed: return phases::armiesComputed(g, ui, clicked);
-    case PhasePlaceSelect: return phases::placeSelect(g, ui, clicked);
-    case PhasePlaceAmount: return phases::placeAmount(g, ui, clicked);
-    case PhaseSelectAttacker: return phases::selectAttacker(g, ui, clicked);
-    case PhaseSelectDefender: return phases::selectDefender(g, ui, clicked);
-    case PhaseAttack: return phases::attack(g, ui);
-    case PhaseContinueAttack: return phases::continueAttack(g, ui, clicked);
-    case PhaseSelectDonor: return phases::selectDonor(g, ui, clicked);
-    case PhaseSelectReceiver: return phases::selectReceiver(g, ui, clicked);
-    case PhaseFreeMove: return phases::freeMove(g, ui);
-    case PhaseEndTurn: return phases::endTurn(g, ui);
-    case PhaseGameWon: return phases::gameWon(g, ui);
-    default: return Next::Stop;  // a value no phase has does nothing
+        case PhaseRestart:
+            return phases::restart(g, ui);
+        case PhaseSetUp:
+            return phases::setUp(g, ui);
+        case PhaseClaiming:
+            return phases::claiming(g, ui, clicked);
+        case PhaseRoundStart:
+        case PhaseBlockadeRound:
+            return phases::roundStart(g, ui, clicked);
+        case PhaseTurnStart:
+        case PhaseRebellion:
+        case PhasePlague:
+        case 13:
+            return phases::turnStart(g, ui, clicked);
+        case PhaseArmiesComputed:
+            return phases::armiesComputed(g, ui, clicked);
+        case PhasePlaceSelect:
+            return phases::placeSelect(g, ui, clicked);
+        case PhasePlaceAmount:
+            return phases::placeAmount(g, ui, clicked);
+        case PhaseSelectAttacker:
+            return phases::selectAttacker(g, ui, clicked);
+        case PhaseSelectDefender:
+            return phases::selectDefender(g, ui, clicked);
+        case PhaseAttack:
+            return phases::attack(g, ui);
+        case PhaseContinueAttack:
+            return phases::continueAttack(g, ui, clicked);
+        case PhaseSelectDonor:
+            return phases::selectDonor(g, ui, clicked);
+        case PhaseSelectReceiver:
+            return phases::selectReceiver(g, ui, clicked);
+        case PhaseFreeMove:
+            return phases::freeMove(g, ui);
+        case PhaseEndTurn:
+            return phases::endTurn(g, ui);
+        case PhaseGameWon:
+            return phases::gameWon(g, ui);
+        default:
+            return Next::Stop;  // a value no phase has does nothing
     }
 }
 

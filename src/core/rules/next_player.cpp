@@ -56,7 +56,7 @@ void nextPlayer(Game& g, GameUi& ui, int startTurn)
     int candidate = s.currentPlayer;
     bool newRound = false;
     const bool found = g.settings.rules.randomPlayerOrder == 1 ? randomCandidate(g, candidate, newRound)
-                                                                : sequentialCandidate(g, candidate, newRound);
+                                                               : sequentialCandidate(g, candidate, newRound);
     if (!found) return;
 
     s.currentPlayer = candidate;

@@ -16,7 +16,10 @@ int activePlayerCount(const Game& g)
     return n;
 }
 
-int32_t measureOf(const Player& p, int measure) { return measure == 0 ? p.ownedTerritories : p.ownedArmies; }
+int32_t measureOf(const Player& p, int measure)
+{
+    return measure == 0 ? p.ownedTerritories : p.ownedArmies;
+}
 
 // The first territory to rebel: from a random start, the first the loser owns
 // and, when the strongest loses, that lies wholly inside the loser's land.

@@ -20,9 +20,18 @@ void clearSelection(int32_t& field, const Game& g, GameUi& ui)
 
 }  // namespace
 
-void clearFromTerritory(Game& g, GameUi& ui) { clearSelection(g.state.fromTerritory, g, ui); }
-void clearToTerritory(Game& g, GameUi& ui) { clearSelection(g.state.toTerritory, g, ui); }
-void clearMarkedTerritory(Game& g, GameUi& ui) { clearSelection(g.state.markedTerritory, g, ui); }
+void clearFromTerritory(Game& g, GameUi& ui)
+{
+    clearSelection(g.state.fromTerritory, g, ui);
+}
+void clearToTerritory(Game& g, GameUi& ui)
+{
+    clearSelection(g.state.toTerritory, g, ui);
+}
+void clearMarkedTerritory(Game& g, GameUi& ui)
+{
+    clearSelection(g.state.markedTerritory, g, ui);
+}
 
 int askArmies(Game& g, GameUi& ui, int minimum, int maximum)
 {

@@ -5,7 +5,10 @@
 
 namespace orv {
 
-inline bool ownedBy(const Game& g, int t, int player) { return isTerritory(g, t) && g.territories[t].owner == player; }
+inline bool ownedBy(const Game& g, int t, int player)
+{
+    return isTerritory(g, t) && g.territories[t].owner == player;
+}
 
 inline bool isCurrentHuman(const Game& g)
 {

@@ -22,7 +22,10 @@ void enter(Game& g, int phase)
     g.step.phaseEntered = 1;
 }
 
-bool ownTerritory(const Game& g, int t) { return ownedBy(g, t, g.state.currentPlayer); }
+bool ownTerritory(const Game& g, int t)
+{
+    return ownedBy(g, t, g.state.currentPlayer);
+}
 
 // A territory that can attack: own, two armies or more, an enemy neighbour.
 bool canAttackFrom(const Game& g, int t)

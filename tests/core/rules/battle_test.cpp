@@ -192,7 +192,8 @@ TEST(SimulatedDice, ComparisonsFollowTheSmallerDiceCount)
         RecordingUi ui;
         resolveBattle(*g, ui);
         int defenderLosses = 0, attackerLosses = 0;
-        for (int i = 0; i < c.comparisons; ++i) (dice.att[i] > dice.def[i] ? defenderLosses : attackerLosses)++;
+        for (int i = 0; i < c.comparisons; ++i)
+            (dice.att[i] > dice.def[i] ? defenderLosses : attackerLosses)++;
         EXPECT_EQ(g->territories[3].armies, c.d - defenderLosses) << c.a << " v " << c.d;
         EXPECT_EQ(g->territories[2].armies, c.a - attackerLosses) << c.a << " v " << c.d;
     }
@@ -237,7 +238,7 @@ TEST(Adjustments, CheatWorksOnlyAgainstAHumanAndOnlyOnHeads)
     bool sawCheat = false;
     for (uint32_t seed = 1; seed < 40; ++seed) {
         auto g = battleGame(ScoringPureLogic, 4, 6, seed);  // (attacker wins, defender wins)
-        g->state.currentPlayer = 2;                          // the computer attacks the human
+        g->state.currentPlayer = 2;                         // the computer attacks the human
         std::swap(g->territories[2].owner, g->territories[3].owner);
         g->territories[1].owner = 2;
         g->playerRecords[2].cheats = 1;
@@ -376,7 +377,8 @@ TEST(Battle, CapturesFromRoundThousandAreNotCounted)
     RecordingUi ui;
     resolveBattle(*g, ui);
     EXPECT_EQ(g->territories[3].ownershipChanges, 1);
-    EXPECT_TRUE(std::all_of(g->capturesByRound.begin(), g->capturesByRound.end(), [](int v) { return v == 0; }));
+    EXPECT_TRUE(
+        std::all_of(g->capturesByRound.begin(), g->capturesByRound.end(), [](int v) { return v == 0; }));
 }
 
 TEST(Battle, AttacksReceivedStopsAtOneHundredThousand)
@@ -502,7 +504,8 @@ TEST_P(EliminationBonus, GrowsByMode)
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, EliminationBonus,
-                         ::testing::Values(BonusCase{BonusFixed5, {5, 5, 5}}, BonusCase{BonusFixed10, {10, 10, 10}},
+                         ::testing::Values(BonusCase{BonusFixed5, {5, 5, 5}},
+                                           BonusCase{BonusFixed10, {10, 10, 10}},
                                            BonusCase{BonusFixed15, {15, 15, 15}},
                                            BonusCase{BonusEscalating5, {5, 10, 15}},
                                            BonusCase{BonusEscalating10, {10, 20, 30}}));

@@ -30,17 +30,16 @@ TEST_P(GrantFreeMoves, AllowanceByModePlayerAndCapture)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, GrantFreeMoves,
-    ::testing::Values(GrantCase{FreeMovesNone, Human, 8, 1, 0}, GrantCase{FreeMovesOne, Human, 8, 0, 1},
-                      GrantCase{FreeMovesTwo, Human, 8, 0, 2}, GrantCase{FreeMovesUnlimited, Human, 8, 0, 9999},
-                      GrantCase{FreeMovesUnlimited, Balanced, 8, 0, 20},
-                      GrantCase{FreeMovesOneIfCaptured, Human, 8, 0, 0},
-                      GrantCase{FreeMovesOneIfCaptured, Human, 8, 1, 1},
-                      GrantCase{FreeMovesTwoIfCaptured, Human, 8, 1, 2},
-                      GrantCase{FreeMovesUnlimitedIfCaptured, Aggressive, 8, 1, 20},
-                      GrantCase{FreeMovesUnlimitedIfCaptured, Human, 8, 0, 0},
-                      GrantCase{FreeMovesTwo, Defensive, 3, 1, 0},  // weak computers never move
-                      GrantCase{FreeMovesTwo, Human, 0, 0, 2},      // intelligence binds computers only
-                      GrantCase{10, Human, 8, 0, 1}, GrantCase{14, Balanced, 8, 0, 1}));
+    ::testing::Values(
+        GrantCase{FreeMovesNone, Human, 8, 1, 0}, GrantCase{FreeMovesOne, Human, 8, 0, 1},
+        GrantCase{FreeMovesTwo, Human, 8, 0, 2}, GrantCase{FreeMovesUnlimited, Human, 8, 0, 9999},
+        GrantCase{FreeMovesUnlimited, Balanced, 8, 0, 20}, GrantCase{FreeMovesOneIfCaptured, Human, 8, 0, 0},
+        GrantCase{FreeMovesOneIfCaptured, Human, 8, 1, 1}, GrantCase{FreeMovesTwoIfCaptured, Human, 8, 1, 2},
+        GrantCase{FreeMovesUnlimitedIfCaptured, Aggressive, 8, 1, 20},
+        GrantCase{FreeMovesUnlimitedIfCaptured, Human, 8, 0, 0},
+        GrantCase{FreeMovesTwo, Defensive, 3, 1, 0},  // weak computers never move
+        GrantCase{FreeMovesTwo, Human, 0, 0, 2},      // intelligence binds computers only
+        GrantCase{10, Human, 8, 0, 1}, GrantCase{14, Balanced, 8, 0, 1}));
 
 TEST(GrantFreeMoves, DeadPlayerGetsNone)
 {

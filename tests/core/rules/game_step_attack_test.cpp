@@ -81,9 +81,9 @@ TEST_P(DefenderWarnings, InvalidDefenderWarns)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, DefenderWarnings,
-                         ::testing::Values(DefenderWarningCase{1, 0, 4},  // own
-                                           DefenderWarningCase{4, 1, 5},  // other continent under blockade
-                                           DefenderWarningCase{5, 0, 6},  // not adjacent
+                         ::testing::Values(DefenderWarningCase{1, 0, 4},    // own
+                                           DefenderWarningCase{4, 1, 5},    // other continent under blockade
+                                           DefenderWarningCase{5, 0, 6},    // not adjacent
                                            DefenderWarningCase{5, 1, 5}));  // the blockade is tested first
 
 TEST_F(GameStepTest, WarningsSwitchedOffOnlyBeep)
@@ -167,8 +167,8 @@ TEST_F(GameStepTest, ContinueAttackClicksElsewhere)
         int clicked, phase, from, to;
     };
     // 2 attacks 3; 1 is own with 4 armies and an enemy neighbour (via 1-3).
-    for (Case c : {Case{4, PhaseSelectAttacker, 2, 3},   // enemy: marks stay until the next step
-                   Case{1, PhaseSelectDefender, 1, 0},   // own attacker: selected
+    for (Case c : {Case{4, PhaseSelectAttacker, 2, 3},  // enemy: marks stay until the next step
+                   Case{1, PhaseSelectDefender, 1, 0},  // own attacker: selected
                    Case{0, PhaseContinueAttack, 2, 3}}) {
         SetUp();
         at(PhaseContinueAttack, {{1, 4}, {1, 5}, {2, 2}, {2, 1}, {2, 1}, {2, 1}});

@@ -129,8 +129,10 @@ TEST_F(GameStepTest, ComputerWithoutFreeMovesIsNotAskedForOne)
 TEST_F(GameStepTest, ComputerInAHumansPhaseIsSentOn)
 {
     g->playerRecords[1].kind = Balanced;
-    const std::pair<int, int> table[] = {{PhaseSelectAttacker, PhaseAttack}, {PhaseSelectDefender, PhaseAttack},
-                                         {PhaseContinueAttack, PhaseAttack}, {PhaseSelectReceiver, PhaseFreeMove}};
+    const std::pair<int, int> table[] = {{PhaseSelectAttacker, PhaseAttack},
+                                         {PhaseSelectDefender, PhaseAttack},
+                                         {PhaseContinueAttack, PhaseAttack},
+                                         {PhaseSelectReceiver, PhaseFreeMove}};
     for (auto [from, to] : table) {
         at(from, {{1, 3}, {2, 1}, {1, 1}, {2, 1}, {2, 1}, {2, 1}});
         step();

@@ -12,8 +12,8 @@ using testing::RecordingUi;
 
 struct NewArmiesCase {
     const char* name;
-    int ownedInFirst;   // territories of continent 1 (size 5, bonus 5) player 1 owns
-    int ownedElsewhere; // further territories player 1 owns in continent 2 (size 15)
+    int ownedInFirst;    // territories of continent 1 (size 5, bonus 5) player 1 owns
+    int ownedElsewhere;  // further territories player 1 owns in continent 2 (size 15)
     int minNew, maxNew, perArmy;
     int expected;
 };
@@ -33,18 +33,18 @@ TEST_P(NewArmies, CountsTerritoriesAndWholeContinents)
     EXPECT_EQ(computeNewArmies(*g, 1), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Examples, NewArmies,
-    ::testing::Values(
-        // 14 territories and one whole continent worth 5: 5 + 14 / 3.
-        NewArmiesCase{"WholeContinentAndTerritories", 5, 9, 2, 9999, 3, 9},
-        NewArmiesCase{"FourTerritoriesRaisedToMinimum", 4, 0, 2, 9999, 3, 2},
-        NewArmiesCase{"TwoTerritoriesGiveNothingButTheMinimum", 2, 0, 2, 9999, 3, 2},
-        NewArmiesCase{"MinimumZeroGivesZero", 2, 0, 0, 9999, 3, 0},
-        NewArmiesCase{"MaximumCapsContinentBonusToo", 5, 9, 2, 6, 3, 6},
-        NewArmiesCase{"ContinentCountsOnlyWhenWhole", 4, 10, 2, 9999, 3, 4},
-        NewArmiesCase{"ZeroTerritoriesPerArmyFromAFileCountsAsOne", 5, 0, 0, 9999, 0, 10}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Examples, NewArmies,
+                         ::testing::Values(
+                             // 14 territories and one whole continent worth 5: 5 + 14 / 3.
+                             NewArmiesCase{"WholeContinentAndTerritories", 5, 9, 2, 9999, 3, 9},
+                             NewArmiesCase{"FourTerritoriesRaisedToMinimum", 4, 0, 2, 9999, 3, 2},
+                             NewArmiesCase{"TwoTerritoriesGiveNothingButTheMinimum", 2, 0, 2, 9999, 3, 2},
+                             NewArmiesCase{"MinimumZeroGivesZero", 2, 0, 0, 9999, 3, 0},
+                             NewArmiesCase{"MaximumCapsContinentBonusToo", 5, 9, 2, 6, 3, 6},
+                             NewArmiesCase{"ContinentCountsOnlyWhenWhole", 4, 10, 2, 9999, 3, 4},
+                             NewArmiesCase{"ZeroTerritoriesPerArmyFromAFileCountsAsOne", 5, 0, 0, 9999, 0,
+                                           10}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(NewArmies, TeamShareIsTheTeamTotalSplitAmongActiveMembers)
 {

@@ -40,7 +40,8 @@ TEST(Blockade, EveryOtherRoundAndConnectorsOnlyOnChange)
 
 TEST(Blockade, RandomModesDrawOnceAndNoneDrawsNothing)
 {
-    const std::pair<int, int> modes[] = {{BlockadeRandomLow, 12}, {BlockadeRandomMedium, 8}, {BlockadeRandomHigh, 4}};
+    const std::pair<int, int> modes[] = {
+        {BlockadeRandomLow, 12}, {BlockadeRandomMedium, 8}, {BlockadeRandomHigh, 4}};
     for (auto [mode, k] : modes) {
         auto g = makeGame({2}, 21);
         g->settings.rules.blockadeMode = mode;
@@ -93,7 +94,7 @@ uint32_t seedPassing(int modulus, int drawsBefore)
 TEST(Rebellion, StrongestLosesAnInteriorTerritoryAndNeighboursToTheWeakest)
 {
     const uint32_t seed = seedPassing(6, 0);  // H 1: one chance in 2n
-    auto g = rebellionGame(111, seed);  // H 1, T 1 (2 or 3 territories), U 1
+    auto g = rebellionGame(111, seed);        // H 1, T 1 (2 or 3 territories), U 1
     RecordingUi ui;
     rebellionCheck(*g, ui);
     int gained = 0;
