@@ -1,0 +1,120 @@
+#include "candidate_pairs.h"
+
+#include "computer_context.h"
+
+namespace orv {
+
+namespace {
+
+bool isTeammate(const Game& g, int owner)
+{
+    return isPlayerSlot(owner) && g.playerRecords[owner].team == me(g).team;
+}
+
+}  // namespace
+
+void buildCandidatePairs(Game& g)
+{
+    ComputerMemory& mem = g.computer;
+    int32_t count = 0;
+    const int32_t cp = g.state.currentPlayer;
+    const bool teams = g.settings.rules.teamPlay != 0;
+    for (int t = 1; t <= g.territoryCount && count < kMaxCandidatePairs; ++t) {
+        if (g.territories[t].owner != cp) continue;
+        for (int32_t n : neighboursOf(g, t)) {
+            const int32_t owner = g.territories[n].owner;
+            if (owner == cp) continue;
+            if (teams && isTeammate(g, owner)) continue;
+            ++count;
+            mem.candidatePairs[count] = {t, n};
+            mem.pairScratch[count] = {t, n};
+            if (count == kMaxCandidatePairs) break;
+        }
+    }
+    g.state.candidatePairCount = count;
+}
+
+void orderPairsByExposure(Game& g)
+{
+    ComputerMemory& mem = g.computer;
+    const int32_t count = g.state.candidatePairCount;
+    const bool placing = g.state.gamePhase < PhaseSelectAttacker;
+
+    // Counting sort over the 17 possible counts keeps equal counts in order.
+    std::array<int32_t, kMaxCandidatePairs + 1> exposure{};
+    for (int i = 1; i <= count; ++i) {
+        mem.pairScratch[i] = mem.candidatePairs[i];
+        exposure[i] = enemyNeighbourCount(g, mem.candidatePairs[i].from);
+    }
+    int32_t out = 0;
+    for (int step = 0; step <= kMaxNeighbours; ++step) {
+        const int32_t wanted = placing ? kMaxNeighbours - step : step;
+        for (int i = 1; i <= count; ++i)
+            if (exposure[i] == wanted) mem.candidatePairs[++out] = mem.pairScratch[i];
+    }
+    for (int i = 1; i <= count; ++i) mem.pairScratch[i] = mem.candidatePairs[i];
+}
+
+void scoreContinents(Game& g)
+{
+    if (g.continentCount <= 1) return;
+    computeSoleOwners(g);
+
+    const Player& self = me(g);
+    const int32_t cp = g.state.currentPlayer;
+    for (int c = 1; c <= g.continentCount; ++c) {
+        Continent& k = g.continents[c];
+        const TerritoryRange range = territoriesOf(g, c);
+        int32_t owned = 0, balance = 0, humanHeld = 0;
+        for (int t = range.first; t <= range.last; ++t) {
+            const Territory& ter = g.territories[t];
+            if (ter.owner == cp) {
+                ++owned;
+                balance += ter.armies;
+            } else {
+                balance -= ter.armies;
+            }
+            if (isHumanPlayer(g, ter.owner)) ++humanHeld;
+        }
+        const int32_t size = k.memberCount;
+        if (size >= 1 && owned == size) {
+            k.aiScore = 1000;
+            k.aiWork() = -500;
+            continue;
+        }
+        k.aiScore = size >= 1 ? owned * 100 / size : 0;
+        if (self.favorsAttacking != NoPreference && self.favorsAttacking != PrefersStrongPlayers &&
+            self.intelligence > 3)
+            k.aiScore += humanHeld;
+        if (self.intelligence > 4) {
+            k.aiScore += k.bonus;
+            if (g.territoryCount >= 1) k.aiScore += size * 6 * (self.kind - 1) / g.territoryCount;
+            k.aiScore += balance / 5;
+        }
+        k.aiWork() = k.aiScore;
+    }
+
+    // Highest work value first, ties to the lower number; a chosen continent
+    // drops to -900 so that it is not chosen again while any other is left.
+    for (int rank = 1; rank <= g.continentCount; ++rank) {
+        int32_t choice = 1;
+        int32_t best = g.continents[1].aiWork();
+        for (int c = 2; c <= g.continentCount; ++c) {
+            if (g.continents[c].aiWork() > best) {
+                best = g.continents[c].aiWork();
+                choice = c;
+            }
+        }
+        g.continents[choice].aiWork() = -900;
+        g.continents[rank].aiOrder = choice;
+    }
+}
+
+int32_t allNeighboursOwn(const Game& g, int t)
+{
+    for (int32_t n : neighboursOf(g, t))
+        if (g.territories[n].owner != g.state.currentPlayer) return 0;
+    return 1;
+}
+
+}  // namespace orv

@@ -1,0 +1,176 @@
+#include "candidate_pairs.h"
+#include "computer_context.h"
+
+#include <utility>
+
+namespace orv {
+
+namespace {
+
+// Every pair joins the group of its target's continent, in aiOrder; inside a
+// group the pairs fought from within the same continent come first. A pair is
+// taken once; pairs whose target continent never comes up are dropped.
+void groupByContinent(Game& g)
+{
+    ComputerMemory& mem = g.computer;
+    const int32_t count = g.state.candidatePairCount;
+    for (int i = 1; i <= count; ++i) mem.pairScratch[i] = mem.candidatePairs[i];
+
+    int32_t out = 0;
+    for (int rank = 1; rank <= g.continentCount; ++rank) {
+        const int32_t c = g.continents[rank].aiOrder;
+        if (!isContinent(g, c)) continue;
+        for (int i = 1; i <= count; ++i) {
+            CandidatePair& p = mem.pairScratch[i];
+            if (p.from != 0 && continentOf(g, p.from) == c && continentOf(g, p.to) == c) {
+                mem.candidatePairs[++out] = p;
+                p.from = 0;
+            }
+        }
+        for (int i = 1; i <= count; ++i) {
+            CandidatePair& p = mem.pairScratch[i];
+            if (p.from != 0 && continentOf(g, p.to) == c) {
+                mem.candidatePairs[++out] = p;
+                p.from = 0;
+            }
+        }
+    }
+    g.state.candidatePairCount = out;
+}
+
+bool inSameGroup(const Game& g, const CandidatePair& a, const CandidatePair& b)
+{
+    return sameContinent(g, a.from, b.from) && sameContinent(g, a.to, b.to);
+}
+
+// Passes firstPass..lastPass of adjacent exchanges inside groups; exchange(a, b)
+// says whether the pair at i (a) and the one at i+1 (b) trade places.
+template <typename Exchange>
+void exchangePasses(Game& g, int firstPass, int lastPass, Exchange exchange)
+{
+    CandidatePair* pairs = g.computer.candidatePairs.data();
+    const int32_t count = g.state.candidatePairCount;
+    for (int pass = firstPass; pass <= lastPass; ++pass) {
+        for (int i = 1; i <= count - 1; ++i) {
+            if (inSameGroup(g, pairs[i], pairs[i + 1]) && exchange(pairs[i], pairs[i + 1]))
+                std::swap(pairs[i], pairs[i + 1]);
+        }
+    }
+}
+
+void applyStrategy(Game& g)
+{
+    const int32_t strategy = me(g).strategy;
+    if (strategy == StrategyBlitzkrieg) {
+        exchangePasses(g, 1, 4, [&g](const CandidatePair& a, const CandidatePair& b) {
+            return armiesOf(g, b.to) < armiesOf(g, a.to);
+        });
+    } else if (strategy == StrategyMaginotLine) {
+        exchangePasses(g, 1, 4, [&g](const CandidatePair& a, const CandidatePair& b) {
+            return armiesOf(g, b.to) > armiesOf(g, a.to);
+        });
+    }
+}
+
+// Passes firstPass..intelligence that move the targets owned by `favoured` forward.
+void favourTargetsOf(Game& g, int32_t favoured, int firstPass)
+{
+    exchangePasses(g, firstPass, me(g).intelligence,
+                   [&g, favoured](const CandidatePair& a, const CandidatePair& b) {
+                       return ownerOf(g, b.to) == favoured && ownerOf(g, a.to) != favoured;
+                   });
+}
+
+void favourVengeance(Game& g)
+{
+    Player& self = g.playerRecords[g.state.currentPlayer];
+    // Element 0 is the running maximum while the foe is sought and keeps the
+    // foe's number afterwards.
+    self.attacksReceived[0] = 0;
+    int32_t foe = 0;
+    for (int k = 1; k <= kPlayerSlots; ++k) {
+        if (g.playerRecords[k].kind == 0) continue;
+        if (self.attacksReceived[k] > self.attacksReceived[0]) {
+            self.attacksReceived[0] = self.attacksReceived[k];
+            foe = k;
+        }
+    }
+    self.attacksReceived[0] = foe;
+    if (foe == 0) return;
+    if (!isHumanPlayer(g, foe) && self.intelligence > 6 && g.rng.rand() % 2 == 0) return;
+    favourTargetsOf(g, foe, 4);
+}
+
+void applyPreference(Game& g)
+{
+    const Player& self = me(g);
+    int32_t preference = self.favorsAttacking;
+    if (self.intelligence >= 6 && self.intelligence <= 8) {
+        const int r = g.rng.rand() % 7;
+        if (r <= 1)
+            preference = PrefersVengeance;
+        else if (r <= 3)
+            preference = NoPreference;
+    } else if (self.intelligence == 9 || self.intelligence == 10) {
+        const int r = g.rng.rand() % 5;
+        if (r <= 1)
+            preference = PrefersVengeance;
+        else if (r <= 3)
+            preference = NoPreference;
+    }
+
+    switch (preference) {
+        case NoPreference:
+            if (g.rng.rand() % 3 == 2) favourVengeance(g);
+            break;
+        case PrefersHumanPlayers:
+            // Every human target moves forward, also past another human target.
+            exchangePasses(g, 3, self.intelligence, [&g](const CandidatePair&, const CandidatePair& b) {
+                return ownedByHuman(g, b.to);
+            });
+            break;
+        case PrefersComputerPlayers:
+            exchangePasses(g, 4, self.intelligence, [&g](const CandidatePair& a, const CandidatePair& b) {
+                return isComputerPlayer(g, ownerOf(g, b.to)) && !isComputerPlayer(g, ownerOf(g, a.to));
+            });
+            break;
+        case PrefersStrongPlayers: {
+            const int32_t strongest = strongestOpponent(g);
+            exchangePasses(g, 3, self.intelligence,
+                           [&g, strongest](const CandidatePair& a, const CandidatePair& b) {
+                               return ownerOf(g, a.to) == strongest && ownerOf(g, b.to) != strongest;
+                           });
+            break;
+        }
+        case PrefersWeakPlayers:
+            favourTargetsOf(g, g.state.weakestPlayer, 4);
+            break;
+        case PrefersVengeance:
+            favourVengeance(g);
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace
+
+void rankCandidatePairs(Game& g)
+{
+    if (!isPlayerSlot(g.state.currentPlayer)) {
+        g.state.candidatePairCount = 0;
+        return;
+    }
+    recountPlayers(g);
+    scoreContinents(g);
+    buildCandidatePairs(g);
+    const int32_t intelligence = me(g).intelligence;
+    if (intelligence > 3) orderPairsByExposure(g);
+    if (g.continentCount < 2) return;
+    groupByContinent(g);
+    if (intelligence < 3) return;
+    applyStrategy(g);
+    applyPreference(g);
+}
+
+}  // namespace orv

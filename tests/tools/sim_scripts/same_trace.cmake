@@ -1,0 +1,17 @@
+# Two runs with the same seed must print the same trace, ending in END.
+foreach(run 1 2)
+  execute_process(COMMAND ${SIM} --map ${MAP} --seed ${SEED} --trace
+    OUTPUT_VARIABLE trace${run} RESULT_VARIABLE rc${run})
+  if(NOT rc${run} EQUAL 0)
+    message(FATAL_ERROR "run ${run} exited with ${rc${run}}")
+  endif()
+endforeach()
+if(NOT trace1 STREQUAL trace2)
+  message(FATAL_ERROR "the two traces differ")
+endif()
+if(NOT trace1 MATCHES "\nEND (won|max-steps) steps=[0-9]+ round=[0-9]+ winner=[0-8]\n$")
+  message(FATAL_ERROR "no END line at the end of the trace")
+endif()
+if(NOT trace1 MATCHES "^1 [0-9]+ [1-8] -?[0-9]+ -?[0-9]+( [0-8]:-?[0-9]+)+\n")
+  message(FATAL_ERROR "the first line is not a step line")
+endif()

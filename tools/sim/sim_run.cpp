@@ -1,0 +1,59 @@
+#include "sim_run.h"
+
+#include <string>
+
+#include "model/model_ops.h"
+#include "quiet_ui.h"
+#include "rules/game_step.h"
+
+namespace orv::sim {
+
+namespace {
+
+void traceStep(std::FILE* out, const Game& g, int64_t step)
+{
+    std::string line = std::to_string(step) + ' ' + std::to_string(g.state.roundNumber) + ' ' +
+                       std::to_string(g.state.currentPlayer) + ' ' + std::to_string(g.state.gamePhase) + ' ' +
+                       std::to_string(g.state.armiesToPlace);
+    for (int t = 1; t <= g.territoryCount; ++t) {
+        line += ' ';
+        line += std::to_string(g.territories[t].owner);
+        line += ':';
+        line += std::to_string(g.territories[t].armies);
+    }
+    line += '\n';
+    std::fputs(line.c_str(), out);
+}
+
+}  // namespace
+
+GameResult playGame(Game& g, int64_t maxSteps, std::FILE* trace, bool check)
+{
+    QuietUi ui;
+    GameResult result;
+    while (result.steps < maxSteps) {
+        gameStep(g, ui, 0);
+        ++result.steps;
+        if (trace) traceStep(trace, g, result.steps);
+        if (check) {
+            result.checkFailure = checkInvariants(g);
+            if (!result.checkFailure.empty()) break;
+        }
+        if (g.state.gamePhase == PhaseGameWon) {
+            result.won = true;
+            break;
+        }
+    }
+    result.round = g.state.roundNumber;
+    if (result.won) {
+        result.winner = g.state.currentPlayer;
+        if (isPlayerSlot(result.winner)) result.winnerKind = g.playerRecords[result.winner].kind;
+    }
+    if (trace) {
+        std::fprintf(trace, "END %s steps=%lld round=%d winner=%d\n", result.won ? "won" : "max-steps",
+                     static_cast<long long>(result.steps), result.round, result.winner);
+    }
+    return result;
+}
+
+}  // namespace orv::sim

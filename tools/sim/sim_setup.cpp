@@ -1,0 +1,112 @@
+#include "sim_setup.h"
+
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "map/map_files.h"
+#include "map/map_image.h"
+#include "model/text_field.h"
+#include "persistence/configuration.h"
+#include "persistence/defaults.h"
+#include "quiet_ui.h"
+
+namespace orv::sim {
+
+namespace {
+
+bool readWholeFile(const std::string& path, std::vector<uint8_t>& bytes)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+}
+
+std::string describe(const QuietUi& ui, const std::string& fallback)
+{
+    return ui.firstMessage.empty() ? fallback : fallback + " (" + ui.firstMessage + ")";
+}
+
+bool loadSimMap(Game& g, const std::string& spec, std::string& error)
+{
+    QuietUi ui;
+    MapImage image;
+    bool loaded = false;
+    if (spec == "orvantis" || spec == "australia") {
+        g.state.mapSource = spec == "orvantis" ? 0 : 1;
+        loaded = loadMap(g, image, ui);
+    } else {
+        std::vector<uint8_t> bytes;
+        if (!readWholeFile(spec, bytes) || bytes.empty()) {
+            error = "cannot read map file " + spec;
+            return false;
+        }
+        if (bytes[0] == '3' || bytes[0] == '6') {
+            // The reader opens the file by the path in the game record.
+            if (spec.size() >= g.state.mapPath.size()) {
+                error = "map path too long: " + spec;
+                return false;
+            }
+            g.state.mapSource = -1;
+            setText(g.state.mapPath, spec);
+            loaded = loadMap(g, image, ui);
+        } else {
+            for (Territory& t : g.territories) t.neighbours.fill(0);
+            g.state.mapSource = -1;
+            g.state.mapType = 6;
+            loaded = readInternalMapBlob(bytes, g, image, ui) && mapGraphIsUsable(g);
+        }
+    }
+    if (!loaded) {
+        error = describe(ui, "unusable map " + spec);
+        return false;
+    }
+    deriveMapTables(g, image);
+    return true;
+}
+
+// A file that would need someone at the keyboard cannot be simulated.
+bool fitForComputers(const Game& g, std::string& error)
+{
+    for (int p = 1; p <= kPlayerSlots; ++p) {
+        const Player& player = g.playerRecords[p];
+        if (player.status == StatusActive && player.kind == Human) {
+            error = "the configuration has an active human player (slot " + std::to_string(p) + ")";
+            return false;
+        }
+    }
+    if (g.settings.start.territorySelection == SelectionManual) {
+        error = "the configuration uses \"Manual\" territory selection";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::unique_ptr<Game> prepareGame(const Options& options, std::string& error)
+{
+    auto g = std::make_unique<Game>();
+    applyDefaultPalette(*g);
+    applyDefaults(*g);
+    if (!options.config.empty()) {
+        if (readConfiguration(*g, options.config) != 1) {
+            error = "cannot read configuration file " + options.config;
+            return nullptr;
+        }
+        if (!fitForComputers(*g, error)) return nullptr;
+    } else {
+        for (int p = 1; p <= kPlayerSlots; ++p) {
+            Player& player = g->playerRecords[p];
+            if (player.status == StatusActive && player.kind == Human) player.kind = Balanced;
+        }
+    }
+    if (!loadSimMap(*g, options.map, error)) return nullptr;
+    for (int t = 1; t <= g->territoryCount; ++t) g->territories[t].owner = 0;
+    g->flags.noGame = 0;
+    g->state.gamePhase = PhaseSetUp;
+    return g;
+}
+
+}  // namespace orv::sim
