@@ -11,35 +11,13 @@
 #include "model/defaults.h"
 #include "model/model_ops.h"
 #include "persistence/defaults.h"
+#include "port/quiet_ui.h"
 #include "rules/game_step.h"
 
 namespace orv {
 namespace {
 
 // Nobody watches: no call changes the game.
-class QuietUi : public GameUi {
-public:
-    void showMessage(std::string_view, std::string_view, MessageIcon) override {}
-    void refreshStatus() override {}
-    void showWarning(int) override {}
-    void redrawColourButton() override {}
-    int askArmyCount(int, int maximum) override { return maximum; }
-    int chooseStartingPlayer() override { return 0; }
-    bool askYesNo(std::string_view, std::string_view) override { return false; }
-    void saveGameInteractively() override {}
-    void refreshTerritoryColors(int) override {}
-    void flashTerritory(int) override {}
-    void flashTerritoryAndPause(int) override {}
-    void invalidateContinentLabel(int) override {}
-    void updateConnectorColour() override {}
-    void advanceGameOverMarquee() override {}
-    void playSound(int) override {}
-    void pause(int) override {}
-    void setWindowTitle(std::string_view) override {}
-    bool takeExitRequest() override { return false; }
-    void endGame() override {}
-    void advanceCampaign() override {}
-};
 
 // 20 x 10 territories numbered row by row, continents of 5 along each row,
 // grid neighbours plus both diagonals of one direction; eight computer

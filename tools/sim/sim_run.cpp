@@ -3,7 +3,7 @@
 #include <string>
 
 #include "model/model_ops.h"
-#include "quiet_ui.h"
+#include "port/quiet_ui.h"
 #include "rules/game_step.h"
 
 namespace orv::sim {

@@ -9,7 +9,7 @@
 #include "model/text_field.h"
 #include "persistence/configuration.h"
 #include "persistence/defaults.h"
-#include "quiet_ui.h"
+#include "port/quiet_ui.h"
 
 namespace orv::sim {
 

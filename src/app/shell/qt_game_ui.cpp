@@ -1,6 +1,8 @@
 #include "shell/qt_game_ui.h"
 
+#include <QFileDialog>
 #include <QMessageBox>
+#include <QStringList>
 
 #include "map/map_highlighter.h"
 #include "shell/army_count_box.h"
@@ -79,6 +81,49 @@ bool QtGameUi::askYesNo(std::string_view question, std::string_view caption)
               QMessageBox::Yes;
     });
     return yes;
+}
+
+namespace {
+
+FileChoice runFileDialog(QWidget* parent, const FileDialogRequest& request, QFileDialog::AcceptMode mode)
+{
+    QFileDialog dialog(parent, text(request.title));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    QStringList filters;
+    for (const FileDialogFilter& f : request.filters) {
+        // "*.*" would hide files without a dot; keep the label, match everything.
+        const std::string pattern = f.pattern == "*.*" ? "*" : f.pattern;
+        filters << text(f.label).section('(', 0, 0).trimmed() + " (" + text(pattern) + ")";
+    }
+    dialog.setNameFilters(filters);
+    if (!request.defaultExtension.empty()) dialog.setDefaultSuffix(text(request.defaultExtension));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return {FileDialogOutcome::Chosen, dialog.selectedFiles().first().toStdString()};
+}
+
+}  // namespace
+
+FileChoice QtGameUi::chooseSaveFile(const FileDialogRequest& request)
+{
+    FileChoice choice;
+    window_.runModal([&] { choice = runFileDialog(&window_, request, QFileDialog::AcceptSave); });
+    return choice;
+}
+
+FileChoice QtGameUi::chooseOpenFile(const FileDialogRequest& request)
+{
+    FileChoice choice;
+    window_.runModal([&] { choice = runFileDialog(&window_, request, QFileDialog::AcceptOpen); });
+    return choice;
+}
+
+bool QtGameUi::enterTitleAndDescription(TitleBoxMode, std::string&, std::string&) { return false; }
+
+void QtGameUi::showCampaignInformation(const CampaignInformation& info)
+{
+    showMessage(info.scenarioTitle + "\n\n" + info.scenarioDescription, info.campaignTitle, MessageIcon::Information);
 }
 
 void QtGameUi::saveGameInteractively() {}

@@ -19,6 +19,10 @@ public:
     int askArmyCount(int minimum, int maximum) override;
     int chooseStartingPlayer() override;
     bool askYesNo(std::string_view text, std::string_view caption) override;
+    FileChoice chooseSaveFile(const FileDialogRequest& request) override;
+    FileChoice chooseOpenFile(const FileDialogRequest& request) override;
+    bool enterTitleAndDescription(TitleBoxMode mode, std::string& title, std::string& description) override;
+    void showCampaignInformation(const CampaignInformation& info) override;
     void saveGameInteractively() override;
     void refreshTerritoryColors(int territory) override;
     void flashTerritory(int territory) override;

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "port/file_dialog_port.h"
 #include "port/message_port.h"
 
 namespace orv {
@@ -28,7 +29,7 @@ enum SoundEvent : int {
 // What the rules ask of whoever shows the game. Every call returns when it is
 // done (a question when the person has answered); the engine holds no event
 // loop of its own. The Qt program implements it; tests record it.
-class GameUi : public MessagePort {
+class GameUi : public MessagePort, public FileDialogPort {
 public:
     // Status panel.
     virtual void refreshStatus() = 0;
@@ -43,7 +44,6 @@ public:
     // "Select the Starting Player": the chosen slot, or 0 for "Select a
     // Random Player" (the rules keep the player they had chosen).
     virtual int chooseStartingPlayer() = 0;
-    virtual bool askYesNo(std::string_view text, std::string_view caption) = 0;
     virtual void saveGameInteractively() = 0;
 
     // Map colours and highlighting, all through the colour table.

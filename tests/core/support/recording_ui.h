@@ -29,6 +29,7 @@ public:
     std::deque<int> armyCounts;
     std::deque<int> startingPlayers;
     std::deque<bool> yesNoAnswers;
+    std::deque<FileChoice> fileChoices;
     bool exitRequested = false;
 
     void pressExit() { exitRequested = true; }
@@ -84,6 +85,25 @@ public:
     {
         record("askYesNo", {}, std::string(text) + "|" + std::string(caption));
         return take(yesNoAnswers, false);
+    }
+    FileChoice chooseSaveFile(const FileDialogRequest& request) override
+    {
+        record("chooseSaveFile", {}, request.title);
+        return take(fileChoices, FileChoice{});
+    }
+    FileChoice chooseOpenFile(const FileDialogRequest& request) override
+    {
+        record("chooseOpenFile", {}, request.title);
+        return take(fileChoices, FileChoice{});
+    }
+    bool enterTitleAndDescription(TitleBoxMode mode, std::string&, std::string&) override
+    {
+        record("enterTitleAndDescription", {static_cast<int>(mode)});
+        return false;
+    }
+    void showCampaignInformation(const CampaignInformation& info) override
+    {
+        record("showCampaignInformation", {info.scenarioNumber, info.scenarioCount});
     }
     void saveGameInteractively() override { record("saveGameInteractively"); }
     void refreshTerritoryColors(int territory) override { record("refreshTerritoryColors", {territory}); }

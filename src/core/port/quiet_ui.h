@@ -4,7 +4,7 @@
 
 #include "port/game_ui.h"
 
-namespace orv::sim {
+namespace orv {
 
 // The port of a game nobody watches: no call changes the game. Questions get
 // the answer that keeps things as they are (the starting-player dialog keeps
@@ -24,6 +24,10 @@ public:
     int askArmyCount(int, int maximum) override { return maximum; }
     int chooseStartingPlayer() override { return 0; }
     bool askYesNo(std::string_view, std::string_view) override { return false; }
+    FileChoice chooseSaveFile(const FileDialogRequest&) override { return {}; }
+    FileChoice chooseOpenFile(const FileDialogRequest&) override { return {}; }
+    bool enterTitleAndDescription(TitleBoxMode, std::string&, std::string&) override { return false; }
+    void showCampaignInformation(const CampaignInformation&) override {}
     void saveGameInteractively() override {}
     void refreshTerritoryColors(int) override {}
     void flashTerritory(int) override {}
@@ -39,4 +43,4 @@ public:
     void advanceCampaign() override {}
 };
 
-}  // namespace orv::sim
+}  // namespace orv
