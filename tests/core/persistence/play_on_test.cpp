@@ -292,5 +292,88 @@ INSTANTIATE_TEST_SUITE_P(
         PlayOnCase{"Won", PhaseGameWon, Human, SelectionRandom}),
     [](const auto& info) { return std::string(info.param.name); });
 
+class LoadedGame : public ::testing::Test {
+protected:
+    // A two-human game played into its second round, saved with the attacker
+    // prompt up, and loaded again.
+    void SetUp() override
+    {
+        auto original = newGame(Human, SelectionRandom);
+        RecordingUi setupUi;
+        for (int i = 0; i < kSearchSteps; ++i) {
+            if (original->state.roundNumber >= 2 && original->state.gamePhase == PhaseSelectAttacker &&
+                atLoadableSavePoint(*original))
+                break;
+            play(*original, setupUi, nextInput(*original));
+        }
+        ASSERT_EQ(original->state.gamePhase, PhaseSelectAttacker);
+        saved = std::move(original);
+        ASSERT_EQ(writeSavedGame(*saved, saved->palette, path, ports), 1);
+        g = sameMapAfterAnotherGame(Human, SelectionRandom);
+        ASSERT_EQ(readSavedGameFile(*g, path, ports), 1);
+        g->flags.noGame = 0;
+        g->flags.busy = 0;
+    }
+
+    std::filesystem::path folder = testing::freshFolder("saves");
+    std::string path = (folder / "game.sav").string();
+    testing::RecordingPorts ports;
+    std::unique_ptr<Game> saved;
+    std::unique_ptr<Game> g;
+    RecordingUi ui;
+};
+
+TEST_F(LoadedGame, RestartGoesBackToTheLoadedPosition)
+{
+    for (int i = 0; i < 40; ++i) play(*g, ui, nextInput(*g));
+    g->state.gamePhase = PhaseRestart;
+    play(*g, ui, {});
+    EXPECT_EQ(g->state.gamePhase, PhaseRoundStart) << "restarted in one step";
+    EXPECT_EQ(g->state.roundNumber, 1);
+    for (int t = 1; t <= g->territoryCount; ++t) {
+        EXPECT_EQ(g->territories[t].owner, saved->territories[t].owner) << t;
+        EXPECT_EQ(g->territories[t].armies, saved->territories[t].armies) << t;
+    }
+}
+
+TEST_F(LoadedGame, TheAttackerPromptCountsAsShown)
+{
+    // The first Exit after loading ends the attacks, as it would have in the
+    // game that was saved.
+    ui.pressExit();
+    play(*g, ui, {});
+    EXPECT_EQ(g->state.gamePhase, PhaseSelectDonor);
+}
+
+TEST_F(LoadedGame, AGamePausedInAnotherProgramResumesAtItsPlayersTurnStart)
+{
+    // Files of other writers may hold the pause itself, without the phase.
+    auto bytes = testing::fileBytes(path);
+    testing::putInt32At(bytes, 65080 + 8 * 8 + 4, PhaseHeld);
+    testing::writeBytes(path, bytes);
+    ASSERT_EQ(readSavedGameFile(*g, path, ports), 1);
+    g->flags.noGame = 0;
+    play(*g, ui, {});
+    EXPECT_EQ(g->state.gamePhase, PhaseHeld) << "held until Exit";
+    EXPECT_FALSE(resumePausedGame(*g, ui));
+    ui.pressExit();
+    ASSERT_TRUE(resumePausedGame(*g, ui));
+    EXPECT_EQ(g->state.gamePhase, PhaseTurnStart);
+    EXPECT_EQ(g->state.currentPlayer, saved->state.currentPlayer);
+}
+
+TEST(PauseGame, PausingTwiceKeepsTheFirstPhase)
+{
+    auto g = newGame(Human, SelectionRandom);
+    g->state.gamePhase = PhaseSelectDonor;
+    pauseGame(*g);
+    pauseGame(*g);
+    RecordingUi ui;
+    ui.pressExit();
+    ASSERT_TRUE(resumePausedGame(*g, ui));
+    EXPECT_EQ(g->state.gamePhase, PhaseSelectDonor);
+    EXPECT_EQ(ui.count("refreshStatus"), 1);
+}
+
 }  // namespace
 }  // namespace orv
