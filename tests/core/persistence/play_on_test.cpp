@@ -3,9 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
-#include <optional>
 
 #include "model/model_ops.h"
 #include "persistence/saved_game.h"
@@ -80,8 +78,8 @@ std::vector<int> targetsOf(const Game& g, int t)
 {
     std::vector<int> out;
     for (int n : neighboursOf(g, t))
-        if (!own(g, n) && (g.state.blockadeActive != 1 ||
-                           g.territories[n].continent == g.territories[t].continent))
+        if (!own(g, n) &&
+            (g.state.blockadeActive != 1 || g.territories[n].continent == g.territories[t].continent))
             out.push_back(n);
     return out;
 }
@@ -169,9 +167,9 @@ void expectSameGame(const Game& a, const RecordingUi& aUi, const Game& b, const 
 
 struct PlayOnCase {
     const char* name;
-    int phase;                   // the phase the game is saved in
-    int secondKind;              // Human, or a computer personality
-    int32_t selection;           // "Territory Selection"
+    int phase;          // the phase the game is saved in
+    int secondKind;     // Human, or a computer personality
+    int32_t selection;  // "Territory Selection"
     bool computerToMove = false;
     bool pause = false;  // paused with "Pause Game" before saving
     int storedAs = 0;    // a phase set before saving that no save between steps finds
