@@ -7,6 +7,7 @@
 #include "file_checks.h"
 #include "model/model_ops.h"
 #include "model/text_field.h"
+#include "rules/game_step.h"
 
 namespace orv {
 namespace {
@@ -85,6 +86,10 @@ void startScenario(Game& g, const Campaign& campaign)
     }
     std::fill(g.capturesByRound.begin(), g.capturesByRound.begin() + kHistoryRounds, 0);
     g.state.bonusMultiplier = bonusMultiplierFor(g.settings.rules.bonusArmiesMode);
+    // Round 1 of a scenario begins with its blockade draw, as a new game's does;
+    // nothing of the previous game's steps or computer memory carries over.
+    g.step = stepStateForLoadedGame(g);
+    g.computer = ComputerMemory{};
 
     g.state.campaignActive = 1;
     g.settings.start.settingsLocked = 1;

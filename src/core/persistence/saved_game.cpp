@@ -7,6 +7,7 @@
 #include "model/model_ops.h"
 #include "model/record_codec.h"
 #include "model/text_field.h"
+#include "rules/game_step.h"
 
 namespace orv {
 namespace {
@@ -71,6 +72,17 @@ bool decodeInto(ByteReader& in, Game& staged)
     return magicMatches(in);
 }
 
+// A paused game is stored in the phase it was paused in: the file has no room
+// for that phase besides, and a game loaded in PhaseHeld could not tell where
+// to resume.
+GameStateBlock storedState(const Game& g)
+{
+    GameStateBlock b = withoutReserved(g.state);
+    if (b.gamePhase == PhaseHeld && g.flags.noGame == 0 && g.step.phaseBeforePause != PhaseHeld)
+        b.gamePhase = g.step.phaseBeforePause;
+    return b;
+}
+
 }  // namespace
 
 FileDialogRequest loadSavedGameRequest()
@@ -95,7 +107,7 @@ std::vector<uint8_t> encodeSavedGame(const Game& g, const Palette& colourTable)
         out.int32(g.territories[t].armies);
     }
     encodeGameFlags(out, withoutReserved(g.flags));
-    encodeGameState(out, withoutReserved(g.state));
+    encodeGameState(out, storedState(g));
     encodeRuleSettings(out, withoutReserved(g.settings.rules));
     encodeStartSettings(out, withoutReserved(g.settings.start));
     for (int32_t v : g.capturesByRound) out.int32(v);
@@ -115,6 +127,11 @@ bool decodeSavedGame(std::span<const uint8_t> bytes, Game& g)
     auto staged = std::make_unique<Game>(g);
     ByteReader in(bytes);
     if (!decodeInto(in, *staged)) return false;
+    // None of the step variables or the computer players' memory is stored;
+    // the loaded game begins them afresh, and a restart goes back to the
+    // loaded position.
+    staged->step = stepStateForLoadedGame(*staged);
+    staged->computer = ComputerMemory{};
     snapshotStartPosition(*staged);
     g = *staged;
     return true;

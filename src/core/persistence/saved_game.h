@@ -22,10 +22,12 @@ inline constexpr size_t savedGameSize(int territoryCount)
 FileDialogRequest loadSavedGameRequest();
 
 // The file's bytes. colourTable is the map image's live colour table, whose
-// entries 10..26 are stored.
+// entries 10..26 are stored. A paused game is stored in the phase it was
+// paused in, so that it loads as a running game.
 std::vector<uint8_t> encodeSavedGame(const Game& g, const Palette& colourTable);
 
-// Reads a whole saved game into g and takes the start snapshot of the loaded
+// Reads a whole saved game into g, begins the step variables and the
+// computer players' memory afresh and takes the start snapshot of the loaded
 // position. False, with g untouched, for a short file, a differing magic, a
 // territory count outside 1..200 or any value that cannot be used.
 bool decodeSavedGame(std::span<const uint8_t> bytes, Game& g);

@@ -106,4 +106,37 @@ void gameStep(Game& g, GameUi& ui, int clicked)
         if (work(g, ui, clicked) == Next::Stop) return;
 }
 
+void pauseGame(Game& g)
+{
+    if (g.state.gamePhase == PhaseHeld) return;
+    g.step.phaseBeforePause = g.state.gamePhase;
+    g.state.gamePhase = PhaseHeld;
+}
+
+bool resumePausedGame(Game& g, GameUi& ui)
+{
+    if (g.state.gamePhase != PhaseHeld || !ui.takeExitRequest()) return false;
+    const int32_t phase = g.step.phaseBeforePause;
+    g.state.gamePhase = phase == PhaseHeld ? PhaseTurnStart : phase;
+    g.step.phaseBeforePause = PhaseHeld;
+    ui.refreshStatus();
+    return true;
+}
+
+StepState stepStateForLoadedGame(const Game& g)
+{
+    StepState step;
+    switch (g.state.gamePhase) {
+        case PhaseRoundStart:
+            step.phaseEntered = 1;
+            break;
+        case PhaseBlockadeRound:
+            step.roundBannerTicks = 1;
+            break;
+        default:
+            break;
+    }
+    return step;
+}
+
 }  // namespace orv

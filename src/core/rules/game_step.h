@@ -21,6 +21,23 @@ void nextPlayer(Game& g, GameUi& ui, int startTurn);
 // Selection Warnings" switched off only beeps, unless always is set.
 void raiseWarning(Game& g, GameUi& ui, int code, bool always = false);
 
+// "Pause Game": holds the game in PhaseHeld and remembers the phase to go
+// back to. Pausing a paused game keeps the first phase.
+void pauseGame(Game& g);
+
+// A timer tick while the game is paused: on an Exit request the game goes back
+// to the phase it was paused in and the panel is refreshed. True when it
+// resumed. A game that came paused from a file without that phase starts the
+// current player's turn again.
+bool resumePausedGame(Game& g, GameUi& ui);
+
+// The step variables for a game continued from a saved position, which holds
+// none of them: no warning is showing; a round that begins in phase 0 still
+// draws its blockade; an announced blockade keeps its banner for the step
+// after; a prompt counts as already shown, so an Exit in phase 30 ends the
+// attacks at once.
+StepState stepStateForLoadedGame(const Game& g);
+
 // Warning codes of the status panel.
 enum WarningCode : int {
     WarnNotOwned = 1,
