@@ -5,6 +5,7 @@
 #include "campaign.h"
 #include "embedded_map.h"
 #include "file_checks.h"
+#include "open_dialog.h"
 #include "model/model_ops.h"
 #include "model/text_field.h"
 #include "rules/game_step.h"
@@ -113,17 +114,10 @@ int playCampaign(Game& g, Campaign& campaign, MapImage& image, int continuing, M
     g.state.campaignActive = 0;
     std::string path = campaign.path;
     if (!continuing) {
-        const FileChoice choice = dialogs.chooseOpenFile(campaignDialogRequest("Select a Campaign to Load"));
-        if (choice.outcome == FileDialogOutcome::Cancelled) {
-            g.display.screenMode = 1;
-            return 0;
-        }
-        if (choice.outcome == FileDialogOutcome::Failed || choice.path.empty()) {
-            messages.showMessage(fillIn("Unable to open file '%s'", choice.path), "File Open error",
-                                 MessageIcon::Stop);
-            return 0;
-        }
-        path = choice.path;
+        const auto chosen =
+            chooseFileToLoad(g, campaignDialogRequest("Select a Campaign to Load"), messages, dialogs);
+        if (!chosen) return 0;
+        path = *chosen;
     }
 
     const auto file = readFileStart(path, kMaxCampaignFileSize);

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "file_checks.h"
+#include "open_dialog.h"
 #include "model/model_ops.h"
 #include "model/record_codec.h"
 #include "model/text_field.h"
@@ -182,17 +183,9 @@ int saveGame(Game& g, const Palette& colourTable, MessagePort& messages, FileDia
 
 int readSavedGame(Game& g, MessagePort& messages, FileDialogPort& dialogs)
 {
-    const FileChoice choice = dialogs.chooseOpenFile(loadSavedGameRequest());
-    if (choice.outcome == FileDialogOutcome::Cancelled) {
-        g.display.screenMode = 1;
-        return 0;
-    }
-    if (choice.outcome == FileDialogOutcome::Failed || choice.path.empty()) {
-        messages.showMessage(fillIn("Unable to open file '%s'", choice.path), "File Open error",
-                             MessageIcon::Stop);
-        return 0;
-    }
-    return readSavedGameFile(g, choice.path, messages);
+    const auto path = chooseFileToLoad(g, loadSavedGameRequest(), messages, dialogs);
+    if (!path) return 0;
+    return readSavedGameFile(g, *path, messages);
 }
 
 }  // namespace orv
