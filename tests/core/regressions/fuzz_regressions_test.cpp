@@ -19,6 +19,14 @@
 #include "../../../fuzz/feed.h"
 
 namespace orv {
+namespace fuzz {
+
+void PrintTo(const Target& target, std::ostream* os)
+{
+    *os << target.name;
+}
+
+}  // namespace fuzz
 namespace {
 
 namespace fs = std::filesystem;
