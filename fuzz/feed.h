@@ -235,16 +235,11 @@ struct Target {
 };
 
 inline constexpr Target kTargets[] = {
-    {"saved_game", feedSavedGame},
-    {"configuration", feedConfiguration},
-    {"campaign_header", feedCampaignHeader},
-    {"scenario_record", feedScenarioRecord},
-    {"embedded_map", feedEmbeddedMap},
-    {"campaign_file", feedCampaignFile},
-    {"internal_map", feedInternalMap},
-    {"type3_map", feedType3Map},
-    {"type6v0_map", feedType6Version0Map},
-    {"type6v1_map", feedType6Version1Map},
+    {"saved_game", feedSavedGame},           {"configuration", feedConfiguration},
+    {"campaign_header", feedCampaignHeader}, {"scenario_record", feedScenarioRecord},
+    {"embedded_map", feedEmbeddedMap},       {"campaign_file", feedCampaignFile},
+    {"internal_map", feedInternalMap},       {"type3_map", feedType3Map},
+    {"type6v0_map", feedType6Version0Map},   {"type6v1_map", feedType6Version1Map},
 };
 
 }  // namespace orv::fuzz

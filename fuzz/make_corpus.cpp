@@ -361,7 +361,8 @@ int main(int argc, char** argv)
     writeSeed(root, "type6v1_map", "boxes", encoded(encodeType6Map(*boxesMap->game, boxesMap->image)));
     for (int source = 0; source < 2; ++source) {
         const auto blob = internalMapBlob(source);
-        writeSeed(root, "internal_map", source == 0 ? "orvantis" : "australia", Buffer(blob.begin(), blob.end()));
+        writeSeed(root, "internal_map", source == 0 ? "orvantis" : "australia",
+                  Buffer(blob.begin(), blob.end()));
     }
     writeSeed(root, "internal_map", "boxes", encoded(encodeInternalMap(*boxesMap->game, boxesMap->image)));
 
