@@ -63,6 +63,7 @@ for target in "${target_list[@]}"; do
     [[ -n "${max_len[$target]:-}" ]] || { echo "unknown target: $target" >&2; exit 2; }
     dir="$work/$target"
     mkdir -p "$dir/corpus" "$dir/artifacts"
+    touch "$dir/started"
     inputs=("$dir/corpus" "$root/fuzz/corpus/$target")
     [[ -d "$root/fuzz/regressions/$target" ]] && inputs+=("$root/fuzz/regressions/$target")
     "$build/fuzz/${target}_fuzz" \
@@ -98,15 +99,16 @@ fi
 printf '%-16s %-16s %12s %10s %12s %14s\n' target result executions "exec/s" "work corpus" "fuzz/corpus"
 for target in "${target_list[@]}"; do
     dir="$work/$target"
-    execs="$(grep -o 'stat::number_of_executed_units: [0-9]*' "$dir/log" | tail -1 | awk '{print $2}')"
-    rate="$(grep -o 'stat::average_exec_per_sec: [0-9]*' "$dir/log" | tail -1 | awk '{print $2}')"
+    execs="$(grep -oE 'stat::number_of_executed_units:[[:space:]]*[0-9]+' "$dir/log" | tail -1 | awk '{print $2}')"
+    rate="$(grep -oE 'stat::average_exec_per_sec:[[:space:]]*[0-9]+' "$dir/log" | tail -1 | awk '{print $2}')"
     work_files="$(find "$dir/corpus" -type f | wc -l)"
     committed="$(find "$root/fuzz/corpus/$target" -type f | wc -l)"
     committed_kb="$(du -sk "$root/fuzz/corpus/$target" | cut -f1)"
     printf '%-16s %-16s %12s %10s %12s %14s\n' "$target" "${status[$target]}" "${execs:-?}" "${rate:-?}" \
         "$work_files files" "$committed files/${committed_kb}K"
+    # Slow units are not failures to libFuzzer, but they are worth a look.
+    find "$dir/artifacts" -type f -newer "$dir/started" | sed 's/^/    /'
     if [[ "${status[$target]}" != clean ]]; then
-        find "$dir/artifacts" -type f | sed 's/^/    /'
         grep -m3 -E 'ERROR|SUMMARY|runtime error' "$dir/log" | sed 's/^/    /' || true
     fi
 done
