@@ -69,21 +69,21 @@ inline void useLoadedGame(Game& g)
 }
 
 // Readers that only take a path read the input from a file of this
-// process's own, made once and rewritten for every input.
+// process's own, made once and rewritten for every input. The file is
+// removed as soon as it is made and reached through its descriptor, so
+// nothing is left behind even when a run ends in a crash.
 class ScratchFile {
 public:
     ScratchFile()
     {
         const char* dir = std::getenv("TMPDIR");
-        path_ = std::string(dir && *dir ? dir : "/tmp") + "/orvantis-fuzz-XXXXXX";
-        fd_ = mkstemp(path_.data());
+        std::string name = std::string(dir && *dir ? dir : "/tmp") + "/orvantis-fuzz-XXXXXX";
+        fd_ = mkstemp(name.data());
         if (fd_ < 0) std::abort();
+        unlink(name.c_str());
+        path_ = "/proc/self/fd/" + std::to_string(fd_);
     }
-    ~ScratchFile()
-    {
-        close(fd_);
-        unlink(path_.c_str());
-    }
+    ~ScratchFile() { close(fd_); }
     ScratchFile(const ScratchFile&) = delete;
     ScratchFile& operator=(const ScratchFile&) = delete;
 
