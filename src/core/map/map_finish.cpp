@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "map/map_image.h"
 
@@ -34,6 +35,31 @@ void floodOceanRun(uint8_t* row, int width, int x, uint8_t v)
     for (int i = x - 1; i >= 0 && row[i] == Ocean; --i) row[i] = v;
 }
 
+struct RowPairSpread {
+    bool upper = false;  // row y was flooded
+    bool lower = false;  // row y + 1 was flooded
+};
+
+// The ocean spread between rows y and y + 1, left to right.
+RowPairSpread spreadRowPair(MapImage& image, int y)
+{
+    RowPairSpread spread;
+    uint8_t* upper = image.row(y);
+    uint8_t* lower = image.row(y + 1);
+    for (int x = 0; x < image.mapWidth; ++x) {
+        const uint8_t a = upper[x], b = lower[x];
+        if (a == Border || b == Border) continue;
+        if (a == Ocean && isTerritoryPixel(b)) {
+            floodOceanRun(upper, image.mapWidth, x, b);
+            spread.upper = true;
+        } else if (b == Ocean && isTerritoryPixel(a)) {
+            floodOceanRun(lower, image.mapWidth, x, a);
+            spread.lower = true;
+        }
+    }
+    return spread;
+}
+
 }  // namespace
 
 void fillTerritories(MapImage& image, const Game& g)
@@ -54,21 +80,55 @@ bool oceanSpreadPass(MapImage& image)
 {
     bool flooded = false;
     for (int y = 0; y + 1 < image.mapHeight; ++y) {
-        uint8_t* upper = image.row(y);
-        uint8_t* lower = image.row(y + 1);
-        for (int x = 0; x < image.mapWidth; ++x) {
-            const uint8_t a = upper[x], b = lower[x];
-            if (a == Border || b == Border) continue;
-            if (a == Ocean && isTerritoryPixel(b)) {
-                floodOceanRun(upper, image.mapWidth, x, b);
-                flooded = true;
-            } else if (b == Ocean && isTerritoryPixel(a)) {
-                floodOceanRun(lower, image.mapWidth, x, a);
-                flooded = true;
-            }
-        }
+        const RowPairSpread spread = spreadRowPair(image, y);
+        flooded = flooded || spread.upper || spread.lower;
     }
     return flooded;
+}
+
+void spreadOcean(MapImage& image)
+{
+    // A pass that skips a pair of rows changes nothing there only if the pair
+    // met neither case when it was last visited and neither row has changed
+    // since. So each pass visits the pairs that changed in the previous pass,
+    // the pair above each whose upper row changed after that pair was
+    // visited, and, within the pass, the pair below one that has just changed
+    // its lower row. The visited pairs see the same pixels in the same order
+    // as in full passes, so the picture comes out the same, while a picture
+    // that floods upwards one row per pass costs one row per pass instead of
+    // the whole picture.
+    const int pairs = image.mapHeight - 1;
+    if (pairs < 1) return;
+    std::vector<int> visit(static_cast<size_t>(pairs)), next;
+    for (int y = 0; y < pairs; ++y) visit[static_cast<size_t>(y)] = y;
+    const auto add = [&next](int y) {
+        if (next.empty() || next.back() < y) next.push_back(y);
+    };
+    for (int pass = 0; pass < image.mapHeight; ++pass) {
+        next.clear();
+        bool flooded = false;
+        size_t k = 0;
+        int below = -1;  // the pair below one that has just flooded its lower row
+        for (;;) {
+            int y;
+            if (below >= 0 && (k == visit.size() || below <= visit[k])) {
+                y = below;
+                if (k < visit.size() && visit[k] == below) ++k;
+            } else if (k < visit.size()) {
+                y = visit[k++];
+            } else {
+                break;
+            }
+            const RowPairSpread spread = spreadRowPair(image, y);
+            below = spread.lower && y + 1 < pairs ? y + 1 : -1;
+            if (!spread.upper && !spread.lower) continue;
+            flooded = true;
+            if (spread.upper && y > 0) add(y - 1);
+            add(y);
+        }
+        if (!flooded) return;
+        visit.swap(next);
+    }
 }
 
 void connectorErosionPass(MapImage& image, int territoryCount)
@@ -92,10 +152,7 @@ bool finishMapImage(MapImage& image, Game& g)
 {
     if (image.empty()) return false;
     fillTerritories(image, g);
-    // Each pass floods at least one more row upwards; a picture needs at most
-    // as many passes as it has rows.
-    for (int pass = 0; pass < image.mapHeight; ++pass)
-        if (!oceanSpreadPass(image)) break;
+    spreadOcean(image);
     connectorErosionPass(image, g.territoryCount);
     connectorErosionPass(image, g.territoryCount);
     if (g.state.mapType == 3) {

@@ -78,6 +78,9 @@ bool finishMapImage(MapImage& image, Game& g);
 // The steps of finishMapImage, in its order.
 void fillTerritories(MapImage& image, const Game& g);
 bool oceanSpreadPass(MapImage& image);  // true if it flooded anything
+// oceanSpreadPass repeated while it floods anything, at most mapHeight
+// times; the same picture, but passes skip the rows that cannot change.
+void spreadOcean(MapImage& image);
 void connectorErosionPass(MapImage& image, int territoryCount);
 void thinBorders(MapImage& image);
 void stretchMapRows(MapImage& image, Game& g);  // type-3 pictures: 350 drawn rows to 480

@@ -34,4 +34,13 @@ inline bool isOwnerValue(int32_t owner)
     return owner >= 0 && owner <= kPlayerSlots;
 }
 
+// Far more armies than a territory gathers in any game, and few enough that
+// the armies of all 200 territories add up without overflow.
+inline constexpr int32_t kMaxTerritoryArmies = 10'000'000;
+
+inline bool isArmyCount(int32_t armies)
+{
+    return armies >= 0 && armies <= kMaxTerritoryArmies;
+}
+
 }  // namespace orv

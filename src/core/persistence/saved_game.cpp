@@ -52,7 +52,7 @@ bool decodeInto(ByteReader& in, Game& staged)
     for (int t = 1; t <= staged.territoryCount; ++t) {
         const auto owner = in.int32();
         const auto armies = in.int32();
-        if (!owner || !armies || !isOwnerValue(*owner)) return false;
+        if (!owner || !armies || !isOwnerValue(*owner) || !isArmyCount(*armies)) return false;
         staged.territories[t].owner = *owner;
         staged.territories[t].armies = *armies;
     }
