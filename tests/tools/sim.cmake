@@ -30,3 +30,13 @@ if(TARGET orvantis-sim)
     COMMAND ${CMAKE_COMMAND} -DSIM=$<TARGET_FILE:orvantis-sim> -DWORK=${CMAKE_CURRENT_BINARY_DIR}
             -P ${sim_scripts}/bad_options.cmake)
 endif()
+
+# A short run of the soak: every combination's configuration file is written,
+# read back by the simulator and played twice with every step checked.
+if(TARGET orvantis-sim AND TARGET orvantis-soak-configs)
+  add_test(NAME soak.Smoke
+    COMMAND ${CMAKE_COMMAND} -E env BUILD=${CMAKE_BINARY_DIR} JOBS=4 OUT=${CMAKE_CURRENT_BINARY_DIR}/soak-smoke
+            ${PROJECT_SOURCE_DIR}/tools/soak/run.sh 2)
+  set_tests_properties(soak.Smoke PROPERTIES
+    PASS_REGULAR_EXPRESSION "games 168: won [0-9]+, reached max-steps [0-9]+, invariant breaches 0, crashed batches 0")
+endif()
