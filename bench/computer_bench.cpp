@@ -1,16 +1,18 @@
-// Speed of the computer player's decisions: one attack step and one placement
-// on a full-size map with eight players, and whole games on the built-in maps.
+// Speed of the computer players and of whole games: one attack step and one
+// placement on a 200-territory map with eight players, whole games of the
+// four default players on the built-in maps, and the slowest single step of
+// whole eight-player games on the 200-territory map.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
+#include <vector>
 
+#include "bench_games.h"
 #include "computer/computer_turn.h"
-#include "map/map_files.h"
-#include "map/map_image.h"
-#include "model/defaults.h"
 #include "model/model_ops.h"
-#include "persistence/defaults.h"
 #include "port/quiet_ui.h"
 #include "rules/game_step.h"
 
@@ -19,44 +21,13 @@ namespace {
 
 // Nobody watches: no call changes the game.
 
-// 20 x 10 territories numbered row by row, continents of 5 along each row,
-// grid neighbours plus both diagonals of one direction; eight computer
-// players of every personality holding random territories with 1..12 armies.
-std::unique_ptr<Game> largeGame(uint32_t seed)
+constexpr int kStepLimit = 1000000;
+
+// The 200-territory map in the middle of a game: random owners with 1..12
+// armies, round 8, player 1 to move.
+std::unique_ptr<Game> midGame(uint32_t seed)
 {
-    constexpr int kWidth = 20, kHeight = 10, kContinentWidth = 5;
-    auto g = std::make_unique<Game>();
-    applyDefaultPlayersAndSettings(*g);
-    g->territoryCount = kWidth * kHeight;
-    int c = 0;
-    for (int y = 0; y < kHeight; ++y) {
-        for (int x = 0; x < kWidth; ++x) {
-            const int t = y * kWidth + x + 1;
-            if (x % kContinentWidth == 0) {
-                ++c;
-                g->continents[c].firstTerritory = t;
-                g->continents[c].bonus = 2 + c % 5;
-            }
-            ++g->continents[c].memberCount;
-            Territory& ter = g->territories[t];
-            ter.continent = c;
-            int n = 0;
-            for (auto [dx, dy] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}, {1, 1}, {-1, -1}}) {
-                const int nx = x + dx, ny = y + dy;
-                if (nx >= 0 && nx < kWidth && ny >= 0 && ny < kHeight)
-                    ter.neighbours[n++] = ny * kWidth + nx + 1;
-            }
-        }
-    }
-    g->continentCount = c;
-    for (int p = 1; p <= kPlayerSlots; ++p) {
-        Player& player = g->playerRecords[p];
-        player.status = StatusActive;
-        player.kind = Aggressive + (p - 1) % 3;
-        player.intelligence = 10 - (p - 1) % 3;
-        player.favorsAttacking = (p - 1) % 6;
-        player.strategy = (p - 1) % 3;
-    }
+    auto g = bench::gridGameOfEight();
     g->rng.seed(seed);
     for (int t = 1; t <= g->territoryCount; ++t) {
         g->territories[t].owner = g->rng.rand() % kPlayerSlots + 1;
@@ -65,14 +36,13 @@ std::unique_ptr<Game> largeGame(uint32_t seed)
     g->flags.noGame = 0;
     g->state.roundNumber = 8;
     g->state.currentPlayer = 1;
-    g->display.stepIntervalMs = 100;
     recountPlayers(*g);
     return g;
 }
 
 void BM_ComputerAttackStep(benchmark::State& state)
 {
-    const auto prepared = largeGame(7);
+    const auto prepared = midGame(7);
     prepared->state.gamePhase = PhaseAttack;
     auto g = std::make_unique<Game>();
     QuietUi ui;
@@ -87,7 +57,7 @@ BENCHMARK(BM_ComputerAttackStep);
 
 void BM_ComputerPlaceArmies(benchmark::State& state)
 {
-    const auto prepared = largeGame(7);
+    const auto prepared = midGame(7);
     prepared->state.gamePhase = PhaseArmiesComputed;
     prepared->state.armiesToPlace = 25;
     auto g = std::make_unique<Game>();
@@ -103,39 +73,77 @@ void BM_ComputerPlaceArmies(benchmark::State& state)
 BENCHMARK(BM_ComputerPlaceArmies);
 
 // A whole game of the four default players (the human slot played as a
-// Balanced computer), from New Game to the win.
+// Balanced computer) from New Game to the win, one timer step after another,
+// a new seed each game. The map is loaded once, outside the timing.
 void BM_WholeGame(benchmark::State& state)
 {
-    auto prepared = std::make_unique<Game>();
-    applyDefaultPalette(*prepared);
-    applyDefaults(*prepared);
-    prepared->playerRecords[1].kind = Balanced;
-    prepared->state.mapSource = static_cast<int32_t>(state.range(0));
-    QuietUi ui;
-    MapImage image;
-    if (!loadMap(*prepared, image, ui)) {
+    const auto prepared = bench::newGameOnInternalMap(static_cast<int>(state.range(0)));
+    if (!prepared) {
         state.SkipWithError("the built-in map does not load");
         return;
     }
-    deriveMapTables(*prepared, image);
-    for (int t = 1; t <= prepared->territoryCount; ++t) prepared->territories[t].owner = 0;
-    prepared->flags.noGame = 0;
-    prepared->state.gamePhase = PhaseSetUp;
-
     auto g = std::make_unique<Game>();
+    QuietUi ui;
     uint32_t seed = 1;
-    int64_t steps = 0;
+    int64_t steps = 0, rounds = 0;
     for (auto _ : state) {
         state.PauseTiming();
         *g = *prepared;
         g->rng.seed(seed++);
         state.ResumeTiming();
-        for (int i = 0; i < 200000 && g->state.gamePhase != PhaseGameWon; ++i, ++steps) gameStep(*g, ui, 0);
+        int i = 0;
+        for (; i < kStepLimit && g->state.gamePhase != PhaseGameWon; ++i) gameStep(*g, ui, 0);
+        steps += i;
+        rounds += g->state.roundNumber;
+        if (g->state.gamePhase != PhaseGameWon) {
+            state.SkipWithError("a game was not won within the step limit");
+            break;
+        }
     }
-    state.counters["steps/game"] =
-        benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kAvgIterations);
+    state.counters["steps/game"] = benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kAvgIterations);
+    state.counters["rounds/game"] =
+        benchmark::Counter(static_cast<double>(rounds), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_WholeGame)->Arg(0)->Arg(1)->ArgName("map")->Unit(benchmark::kMillisecond);
+
+// Whole eight-player games on the 200-territory map, from New Game to the
+// win, each step timed on its own. The benchmark's time is that of a whole
+// game; the counters give the slowest step and the 99th percentile of all
+// steps of all games run, in microseconds.
+void BM_SlowestStep200(benchmark::State& state)
+{
+    auto prepared = bench::gridGameOfEight();
+    bench::startNewGame(*prepared);
+    auto g = std::make_unique<Game>();
+    QuietUi ui;
+    uint32_t seed = 1;
+    std::vector<float> stepMicros;
+    for (auto _ : state) {
+        state.PauseTiming();
+        *g = *prepared;
+        g->rng.seed(seed++);
+        state.ResumeTiming();
+        int i = 0;
+        for (; i < kStepLimit && g->state.gamePhase != PhaseGameWon; ++i) {
+            const auto start = std::chrono::steady_clock::now();
+            gameStep(*g, ui, 0);
+            const auto end = std::chrono::steady_clock::now();
+            stepMicros.push_back(std::chrono::duration<float, std::micro>(end - start).count());
+        }
+        if (g->state.gamePhase != PhaseGameWon) {
+            state.SkipWithError("a game was not won within the step limit");
+            break;
+        }
+    }
+    if (stepMicros.empty()) return;
+    const size_t p99 = stepMicros.size() * 99 / 100;
+    std::nth_element(stepMicros.begin(), stepMicros.begin() + static_cast<std::ptrdiff_t>(p99), stepMicros.end());
+    state.counters["p99_step_us"] = stepMicros[p99];
+    state.counters["max_step_us"] = *std::max_element(stepMicros.begin(), stepMicros.end());
+    state.counters["steps/game"] = benchmark::Counter(static_cast<double>(stepMicros.size()),
+                                                      benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_SlowestStep200)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace orv

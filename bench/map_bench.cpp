@@ -140,5 +140,24 @@ void BM_LoadType6Map4000x3000(benchmark::State& state)
 }
 BENCHMARK(BM_LoadType6Map4000x3000)->Unit(benchmark::kMillisecond);
 
+// Each built-in map, as New Game loads it (the picture, the records and the
+// description; the derived tables are not part of loadMap).
+void BM_LoadInternalMap(benchmark::State& state)
+{
+    auto g = std::make_unique<Game>();
+    g->state.mapSource = static_cast<int32_t>(state.range(0));
+    MapImage image;
+    SilentMessages messages;
+    for (auto _ : state) {
+        if (!loadMap(*g, image, messages)) {
+            state.SkipWithError("loadMap failed");
+            break;
+        }
+        benchmark::DoNotOptimize(image.pixels.data());
+    }
+    state.counters["pixels"] = static_cast<double>(image.pixelCount());
+}
+BENCHMARK(BM_LoadInternalMap)->Arg(0)->Arg(1)->ArgName("map")->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace orv

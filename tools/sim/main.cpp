@@ -10,6 +10,9 @@
 #include <thread>
 #include <vector>
 
+#include "map/palette_ops.h"
+#include "persistence/saved_game.h"
+#include "port/quiet_ui.h"
 #include "sim_options.h"
 #include "sim_run.h"
 #include "sim_setup.h"
@@ -26,10 +29,37 @@ int fail(const std::string& message)
     return 2;
 }
 
-int playOne(const Options& o, Game& g)
+// Save Game between two steps: the live colour table as the window would
+// hold it, busy while the file is written. The generator's state is reported
+// so that a --load of the file can be given it as its --seed and play on as
+// this game does.
+SavePoint savePointOf(const Options& o, MapImage& colours)
 {
+    if (o.saveAfter == 0) return {};
+    return {o.saveAfter, [&o, &colours](Game& g) -> std::string {
+                recolourTerritories(g, colours, -1);
+                applyConnectorColour(g, colours);
+                QuietUi ui;
+                g.flags.busy = 1;
+                const int written = writeSavedGame(g, colours.colourTable, o.savePath, ui);
+                g.flags.busy = 0;
+                if (written != 1) return ui.firstMessage.empty() ? "cannot save " + o.savePath : ui.firstMessage;
+                std::fprintf(stderr, "orvantis-sim: saved after step %lld to %s, generator state %u\n",
+                             static_cast<long long>(o.saveAfter), o.savePath.c_str(), g.rng.state);
+                return {};
+            }};
+}
+
+int playOne(const Options& o, PreparedGame& prepared)
+{
+    Game& g = *prepared.game;
     g.rng.seed(*o.seed);
-    const GameResult r = playGame(g, o.maxSteps, o.trace ? stdout : nullptr, o.check);
+    const GameResult r =
+        playGame(g, o.maxSteps, o.trace ? stdout : nullptr, o.check, savePointOf(o, prepared.colours));
+    if (!r.saveFailure.empty()) {
+        std::fflush(stdout);
+        return fail(r.saveFailure);
+    }
     if (!r.checkFailure.empty()) {
         std::fprintf(stderr, "orvantis-sim: check failed at step %lld: %s\n", static_cast<long long>(r.steps),
                      r.checkFailure.c_str());
@@ -97,7 +127,8 @@ int playMany(const Options& o, const Game& prepared)
             status = 1;
         }
     }
-    std::printf("map %s, seeds %u.., %d threads%s\n", o.map.c_str(), firstSeed, jobs,
+    const std::string from = o.load.empty() ? "map " + o.map : "saved game " + o.load;
+    std::printf("%s, seeds %u.., %d threads%s\n", from.c_str(), firstSeed, jobs,
                 o.check ? ", checked" : "");
     printSummary(stdout, results, seconds);
     return status;
@@ -114,7 +145,7 @@ int main(int argc, char** argv)
         if (args.empty()) std::fputs(kUsage, stderr);
         return fail(error);
     }
-    auto game = prepareGame(*options, error);
-    if (!game) return fail(error);
-    return options->games ? playMany(*options, *game) : playOne(*options, *game);
+    auto prepared = prepareGame(*options, error);
+    if (!prepared.game) return fail(error);
+    return options->games ? playMany(*options, *prepared.game) : playOne(*options, prepared);
 }

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "model/limits.h"
+
 namespace orv::sim {
 
 namespace {
@@ -43,6 +45,19 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             if (!value(o.map)) return std::nullopt;
         } else if (a == "--config") {
             if (!value(o.config)) return std::nullopt;
+        } else if (a == "--load") {
+            if (!value(o.load)) return std::nullopt;
+        } else if (a == "--save-after") {
+            if (i + 2 >= args.size()) return error = "--save-after needs a step and a file", std::nullopt;
+            const auto n = number(args[++i], 1, 1000000000000LL);
+            if (!n) return error = "--save-after wants a step number of at least 1", std::nullopt;
+            o.saveAfter = *n;
+            o.savePath = args[++i];
+            // Save Game refuses a path the game record cannot hold whole.
+            if (o.savePath.empty() || o.savePath.size() >= static_cast<size_t>(kPathSize))
+                return error = "--save-after wants a file path of 1.." + std::to_string(kPathSize - 1) +
+                               " characters",
+                       std::nullopt;
         } else if (a == "--seed" || a == "--max-steps" || a == "--games" || a == "--jobs") {
             if (!value(v)) return std::nullopt;
             if (a == "--seed") {
@@ -68,9 +83,16 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             return std::nullopt;
         }
     }
-    if (o.map.empty()) return error = "--map is required", std::nullopt;
+    if (!o.load.empty()) {
+        if (!o.map.empty()) return error = "--load takes the map the saved game names: drop --map", std::nullopt;
+        if (!o.config.empty())
+            return error = "--load takes the settings of the saved game: drop --config", std::nullopt;
+    } else if (o.map.empty()) {
+        return error = "--map or --load is required", std::nullopt;
+    }
     if (o.games) {
         if (o.trace) return error = "--trace plays a single game: give --seed without --games", std::nullopt;
+        if (o.saveAfter > 0) return error = "--save-after saves a single game: drop --games", std::nullopt;
     } else {
         if (!o.seed) return error = "--seed or --games is required", std::nullopt;
         if (sawJobs) return error = "--jobs needs --games", std::nullopt;

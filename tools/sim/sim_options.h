@@ -8,8 +8,11 @@
 namespace orv::sim {
 
 struct Options {
-    std::string map;     // "orvantis", "australia" or a path
+    std::string map;     // "orvantis", "australia" or a path; empty with load
     std::string config;  // empty: the defaults
+    std::string load;    // a saved game to start from instead of New Game
+    int64_t saveAfter = 0;  // 0: never save
+    std::string savePath;
     std::optional<uint32_t> seed;
     int64_t maxSteps = 200000;
     bool trace = false;
@@ -23,8 +26,10 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
 
 inline constexpr const char* kUsage =
     "usage: orvantis-sim --map orvantis|australia|PATH [--config FILE] --seed N [--max-steps N] [--trace] "
-    "[--check]\n"
+    "[--check] [--save-after N FILE]\n"
     "       orvantis-sim --map orvantis|australia|PATH [--config FILE] --games N [--seed N] [--jobs J] "
-    "[--max-steps N] [--check]\n";
+    "[--max-steps N] [--check]\n"
+    "       --load FILE in place of --map and --config starts from a saved game; --seed then sets the\n"
+    "       generator after loading\n";
 
 }  // namespace orv::sim

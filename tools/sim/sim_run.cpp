@@ -27,7 +27,7 @@ void traceStep(std::FILE* out, const Game& g, int64_t step)
 
 }  // namespace
 
-GameResult playGame(Game& g, int64_t maxSteps, std::FILE* trace, bool check)
+GameResult playGame(Game& g, int64_t maxSteps, std::FILE* trace, bool check, const SavePoint& savePoint)
 {
     QuietUi ui;
     GameResult result;
@@ -39,10 +39,18 @@ GameResult playGame(Game& g, int64_t maxSteps, std::FILE* trace, bool check)
             result.checkFailure = checkInvariants(g);
             if (!result.checkFailure.empty()) break;
         }
+        if (result.steps == savePoint.afterStep) {
+            result.saveFailure = savePoint.save(g);
+            if (!result.saveFailure.empty()) return result;
+        }
         if (g.state.gamePhase == PhaseGameWon) {
             result.won = true;
             break;
         }
+    }
+    if (savePoint.afterStep > result.steps && result.checkFailure.empty()) {
+        result.saveFailure = "the game ended at step " + std::to_string(result.steps) +
+                             ", before step " + std::to_string(savePoint.afterStep) + ": nothing saved";
     }
     result.round = g.state.roundNumber;
     if (result.won) {

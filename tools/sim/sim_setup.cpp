@@ -9,6 +9,7 @@
 #include "model/text_field.h"
 #include "persistence/configuration.h"
 #include "persistence/defaults.h"
+#include "persistence/saved_game.h"
 #include "port/quiet_ui.h"
 
 namespace orv::sim {
@@ -28,10 +29,9 @@ std::string describe(const QuietUi& ui, const std::string& fallback)
     return ui.firstMessage.empty() ? fallback : fallback + " (" + ui.firstMessage + ")";
 }
 
-bool loadSimMap(Game& g, const std::string& spec, std::string& error)
+bool loadSimMap(Game& g, MapImage& image, const std::string& spec, std::string& error)
 {
     QuietUi ui;
-    MapImage image;
     bool loaded = false;
     if (spec == "orvantis" || spec == "australia") {
         g.state.mapSource = spec == "orvantis" ? 0 : 1;
@@ -66,6 +66,27 @@ bool loadSimMap(Game& g, const std::string& spec, std::string& error)
     return true;
 }
 
+// The map a saved game names, read again as Load Game does. The file holds
+// the owners and armies of its own territory count only, so a map that has
+// changed since cannot carry the game.
+bool reloadSavedMap(Game& g, MapImage& image, const std::string& path, std::string& error)
+{
+    QuietUi ui;
+    const int32_t savedCount = g.territoryCount;
+    const std::string mapPath = textOf(g.state.mapPath);
+    if (!loadMap(g, image, ui)) {
+        error = describe(ui, "the map of saved game " + path + " does not load: " + mapPath);
+        return false;
+    }
+    if (g.territoryCount != savedCount) {
+        error = "saved game " + path + " holds " + std::to_string(savedCount) + " territories, its map " +
+                std::to_string(g.territoryCount);
+        return false;
+    }
+    deriveMapTables(g, image);
+    return true;
+}
+
 // A file that would need someone at the keyboard cannot be simulated.
 bool fitForComputers(const Game& g, std::string& error)
 {
@@ -83,30 +104,52 @@ bool fitForComputers(const Game& g, std::string& error)
     return true;
 }
 
+PreparedGame finish(std::unique_ptr<Game> g, const MapImage& image)
+{
+    PreparedGame p;
+    p.colours.colourTable = image.colourTable;
+    p.mapName = textOf(g->state.mapPath);
+    p.game = std::move(g);
+    return p;
+}
+
 }  // namespace
 
-std::unique_ptr<Game> prepareGame(const Options& options, std::string& error)
+PreparedGame prepareGame(const Options& options, std::string& error)
 {
     auto g = std::make_unique<Game>();
     applyDefaultPalette(*g);
     applyDefaults(*g);
+    MapImage image;
+    if (!options.load.empty()) {
+        QuietUi ui;
+        if (readSavedGameFile(*g, options.load, ui) != 1) {
+            error = describe(ui, "cannot read saved game " + options.load);
+            return {};
+        }
+        g->flags.noGame = 0;
+        g->flags.busy = 0;
+        if (!fitForComputers(*g, error)) return {};
+        if (!reloadSavedMap(*g, image, options.load, error)) return {};
+        return finish(std::move(g), image);
+    }
     if (!options.config.empty()) {
         if (readConfiguration(*g, options.config) != 1) {
             error = "cannot read configuration file " + options.config;
-            return nullptr;
+            return {};
         }
-        if (!fitForComputers(*g, error)) return nullptr;
+        if (!fitForComputers(*g, error)) return {};
     } else {
         for (int p = 1; p <= kPlayerSlots; ++p) {
             Player& player = g->playerRecords[p];
             if (player.status == StatusActive && player.kind == Human) player.kind = Balanced;
         }
     }
-    if (!loadSimMap(*g, options.map, error)) return nullptr;
+    if (!loadSimMap(*g, image, options.map, error)) return {};
     for (int t = 1; t <= g->territoryCount; ++t) g->territories[t].owner = 0;
     g->flags.noGame = 0;
     g->state.gamePhase = PhaseSetUp;
-    return g;
+    return finish(std::move(g), image);
 }
 
 }  // namespace orv::sim

@@ -1,6 +1,8 @@
 #include "candidate_pairs.h"
 #include "computer_context.h"
 
+#include <algorithm>
+#include <array>
 #include <utility>
 
 namespace orv {
@@ -10,30 +12,44 @@ namespace {
 // Every pair joins the group of its target's continent, in aiOrder; inside a
 // group the pairs fought from within the same continent come first. A pair is
 // taken once; pairs whose target continent never comes up are dropped.
+// One stable counting pass: a pair's place is decided by the first rank at
+// which its target's continent comes up and by whether it is fought from
+// inside, so the order is that of a pass per rank and kind, at a fraction of
+// the work on maps of many continents.
 void groupByContinent(Game& g)
 {
     ComputerMemory& mem = g.computer;
     const int32_t count = g.state.candidatePairCount;
-    for (int i = 1; i <= count; ++i) mem.pairScratch[i] = mem.candidatePairs[i];
+    const int32_t continents = std::min(g.continentCount, kMaxContinents);
 
-    int32_t out = 0;
-    for (int rank = 1; rank <= g.continentCount; ++rank) {
+    std::array<int32_t, kMaxContinents + 1> firstRank{};
+    for (int rank = 1; rank <= continents; ++rank) {
         const int32_t c = g.continents[rank].aiOrder;
-        if (!isContinent(g, c)) continue;
-        for (int i = 1; i <= count; ++i) {
-            CandidatePair& p = mem.pairScratch[i];
-            if (p.from != 0 && continentOf(g, p.from) == c && continentOf(g, p.to) == c) {
-                mem.candidatePairs[++out] = p;
-                p.from = 0;
-            }
-        }
-        for (int i = 1; i <= count; ++i) {
-            CandidatePair& p = mem.pairScratch[i];
-            if (p.from != 0 && continentOf(g, p.to) == c) {
-                mem.candidatePairs[++out] = p;
-                p.from = 0;
-            }
-        }
+        if (isContinent(g, c) && firstRank[c] == 0) firstRank[c] = rank;
+    }
+
+    // Key 2 * rank for a pair fought from inside its target's continent,
+    // one more for one fought from outside, 0 for a pair that is dropped.
+    std::array<int32_t, 2 * kMaxContinents + 3> next{};
+    std::array<int16_t, kMaxCandidatePairs + 1> key{};
+    for (int i = 1; i <= count; ++i) {
+        CandidatePair& p = mem.pairScratch[i];
+        p = mem.candidatePairs[i];
+        const int32_t c = continentOf(g, p.to);
+        if (p.from == 0 || c == 0 || firstRank[c] == 0) continue;
+        key[i] = static_cast<int16_t>(2 * firstRank[c] + (continentOf(g, p.from) == c ? 0 : 1));
+        ++next[key[i] + 1];
+    }
+    int32_t out = 0;
+    for (size_t k = 0; k + 1 < next.size(); ++k) {
+        next[k + 1] += next[k];
+        out = next[k + 1];
+    }
+    for (int i = 1; i <= count; ++i) {
+        if (key[i] == 0) continue;
+        CandidatePair& p = mem.pairScratch[i];
+        mem.candidatePairs[1 + next[key[i]]++] = p;
+        p.from = 0;
     }
     g.state.candidatePairCount = out;
 }
