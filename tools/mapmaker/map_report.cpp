@@ -13,7 +13,13 @@ namespace {
 
 std::string point(int x, int y)
 {
-    return "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+    // Appending, not "literal" + string: GCC 12 warns falsely about the latter.
+    std::string text = "(";
+    text += std::to_string(x);
+    text += ", ";
+    text += std::to_string(y);
+    text += ")";
+    return text;
 }
 
 // The stored list as far as the readers keep it: up to the first 0 or 16

@@ -226,7 +226,7 @@ TEST(MapFiles, NoFileStaysOpenWhateverTheOutcome)
         auto g = newGame();
         MapImage image;
         RecordingMessages messages;
-        useMapFile(*g, dir.write("f" + std::to_string(i) + ".map", files[i]));
+        useMapFile(*g, dir.write(std::string("f").append(std::to_string(i)).append(".map"), files[i]));
         loadMap(*g, image, messages);
         EXPECT_EQ(openFileCount(), before) << i;
     }

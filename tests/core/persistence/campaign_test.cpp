@@ -108,7 +108,7 @@ protected:
         ports.titleAnswers.push_back({"Ana", "You won it all"});
         for (size_t i = 0; i < saves.size(); ++i) {
             ports.yesNoAnswers.push_back(true);
-            answerScenario(saves[i], "S" + std::to_string(i + 1));
+            answerScenario(saves[i], std::string("S").append(std::to_string(i + 1)));
         }
         ports.yesNoAnswers.push_back(false);
         ASSERT_EQ(createCampaign(*g, campaign, image, loader, ports, ports), 1);
