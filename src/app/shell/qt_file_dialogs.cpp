@@ -80,7 +80,10 @@ void configureFileDialog(QFileDialog& dialog, const FileDialogRequest& request)
     dialog.setOption(QFileDialog::HideNameFilterDetails);
     if (!request.title.empty()) dialog.setWindowTitle(QString::fromStdString(request.title));
     if (!request.filters.empty()) dialog.setNameFilters(qtNameFilters(request.filters));
-    dialog.setDefaultSuffix(QString::fromStdString(request.defaultExtension));
+    // Only a new name gets the default extension: Qt would append it to an
+    // existing file's name too, and a file without one could not be opened.
+    if (dialog.acceptMode() == QFileDialog::AcceptSave)
+        dialog.setDefaultSuffix(QString::fromStdString(request.defaultExtension));
 }
 
 FileChoice QtFileDialogs::choose(QFileDialog& dialog)

@@ -59,7 +59,8 @@ QStringList qtNameFilters(const std::vector<FileDialogFilter>& filters);
 
 // A file dialog as the game asks for it: Qt's own dialog (the same on every
 // desktop), the request's title or the default one when empty, its filters
-// and default extension. Not yet shown.
+// and, for saving, its default extension. Set the accept mode first. Not yet
+// shown.
 void configureFileDialog(QFileDialog& dialog, const FileDialogRequest& request);
 
 }  // namespace orv
