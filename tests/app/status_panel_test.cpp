@@ -1,10 +1,11 @@
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QtTest>
 
+#include "settings/player_button.h"
 #include "shell/army_count_box.h"
-#include "shell/player_button.h"
 #include "shell/status_panel.h"
 #include "support/test_map.h"
 

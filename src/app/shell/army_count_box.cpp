@@ -8,7 +8,8 @@
 #include <QScrollBar>
 #include <algorithm>
 
-#include "shell/player_button.h"
+#include "settings/player_button.h"
+#include "shell/dialog_units.h"
 #include "ui_army_box_buttons.h"
 #include "ui_army_box_minmax.h"
 #include "ui_army_box_simple.h"
@@ -67,9 +68,10 @@ template <class Form> void ArmyCountBox::build()
         bar_->setMinimumWidth(dialogUnits(*this, 43, 10).width());
         connect(bar_, &QScrollBar::valueChanged, this, &ArmyCountBox::setValue);
     }
-    player_->setPlayer(&game_, game_.state.currentPlayer);
+    player_->setFocusPolicy(Qt::NoFocus);  // Enter and typing go to the number
+    player_->setPlayer(game_, game_.state.currentPlayer);
     player_->setMinimumWidth(dialogUnits(*this, 52, 12).width());
-    connect(player_, &QPushButton::clicked, this, [this] {
+    connect(player_, &QAbstractButton::clicked, this, [this] {
         shell_.panelCorner = shell_.panelCorner % 4 + 1;
         emit cornerChanged();
         placeInCorner();

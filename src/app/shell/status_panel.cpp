@@ -2,6 +2,8 @@
 
 #include <QEvent>
 
+#include "settings/player_button.h"
+#include "shell/dialog_units.h"
 #include "shell/status_texts.h"
 #include "ui_status_panel.h"
 
@@ -12,7 +14,9 @@ StatusPanel::StatusPanel(Game& game, ShellState& shell, QWidget* client)
 {
     ui_->setupUi(this);
     setAutoFillBackground(true);
-    ui_->playerButton->setPlayer(&game_, game_.state.currentPlayer);
+    // The keyboard belongs to the main window; the panel is only clicked.
+    ui_->playerButton->setFocusPolicy(Qt::NoFocus);
+    ui_->playerButton->setPlayer(game_, game_.state.currentPlayer);
     const QSize lineSize = dialogUnits(*this, 79, 12);
     const QSize buttonSize = dialogUnits(*this, 30, 12);
     // The longest prompts must fit on one line.
@@ -28,7 +32,7 @@ StatusPanel::StatusPanel(Game& game, ShellState& shell, QWidget* client)
         shell_.exitRequested = 1;
         emit focusToMainWindow();
     });
-    connect(ui_->playerButton, &QPushButton::clicked, this, [this] {
+    connect(ui_->playerButton, &QAbstractButton::clicked, this, [this] {
         shell_.panelCorner = shell_.panelCorner % 4 + 1;
         place();
         emit cornerChanged();
@@ -66,7 +70,7 @@ void StatusPanel::setLines(const std::string& first, const std::string& second)
     ui_->secondLine->setText(QString::fromStdString(second));
 }
 
-void StatusPanel::redrawColourButton() { ui_->playerButton->setPlayer(&game_, game_.state.currentPlayer); }
+void StatusPanel::redrawColourButton() { ui_->playerButton->setPlayer(game_, game_.state.currentPlayer); }
 
 void StatusPanel::refreshStatus()
 {
