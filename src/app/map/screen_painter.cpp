@@ -1,5 +1,6 @@
 #include "map/screen_painter.h"
 
+#include <QFile>
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <algorithm>
@@ -49,9 +50,18 @@ void paintTitle(QPainter& p, const QImage& title, QSize client)
     const QRect target(place.topLeft, QSize(kTitleWidth, kTitleHeight) * place.scale);
     p.drawImage(target, title);
     p.setPen(Qt::black);
+    // Both lines sit on the picture's ribbon; the type grows with the picture.
     const int bottom = target.bottom() + 1;
+    QFont notice(QStringLiteral("DejaVu Serif"));
+    notice.setPixelSize(13 * place.scale);
+    notice.setItalic(true);
+    p.setFont(notice);
     p.drawText(QRect(QPoint(target.left(), bottom - 40), QPoint(target.right(), bottom - 10)), kTextFlags,
-               QStringLiteral("Choose New Game from the File menu to begin"));
+               titleNotice());
+    QFont version(QStringLiteral("DejaVu Serif"));
+    version.setPixelSize(16 * place.scale);
+    version.setBold(true);
+    p.setFont(version);
     p.drawText(QRect(QPoint(target.left(), bottom - 70), QPoint(target.right(), bottom - 40)), kTextFlags,
                QString::fromLatin1(kVersionText));
 }
@@ -81,6 +91,16 @@ QImage loadTitlePicture()
     if (img.isNull()) return drawnTitlePicture();
     if (img.size() != QSize(kTitleWidth, kTitleHeight)) img = img.scaled(kTitleWidth, kTitleHeight);
     return img.convertToFormat(QImage::Format_RGB32);
+}
+
+QString titleNotice()
+{
+    static const QString notice = [] {
+        QFile file(QStringLiteral(":/title/notice.txt"));
+        if (!file.open(QIODevice::ReadOnly)) return QString();
+        return QString::fromUtf8(file.readLine()).trimmed();
+    }();
+    return notice;
 }
 
 TitlePlacement placeTitle(QSize client)
