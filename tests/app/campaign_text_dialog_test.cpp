@@ -14,8 +14,14 @@ using orv::testing::buttonWithText;
 
 namespace {
 
-QLineEdit* titleEdit(const QWidget* w) { return w->findChild<QLineEdit*>(); }
-QPlainTextEdit* descriptionEdit(const QWidget* w) { return w->findChild<QPlainTextEdit*>(); }
+QLineEdit* titleEdit(const QWidget* w)
+{
+    return w->findChild<QLineEdit*>();
+}
+QPlainTextEdit* descriptionEdit(const QWidget* w)
+{
+    return w->findChild<QPlainTextEdit*>();
+}
 
 }  // namespace
 

@@ -27,8 +27,9 @@ void DialogPlacementTest::positionsAreCentredOrCorneredAndNeverNegative()
     const Case cases[] = {
         {QRect(100, 50, 800, 600), QSize(200, 100), QPoint(400, 300), QPoint(700, 550)},
         {QRect(0, 0, 801, 601), QSize(200, 100), QPoint(300, 250), QPoint(601, 501)},
-        {QRect(0, 0, 100, 80), QSize(300, 200), QPoint(0, 0), QPoint(0, 0)},             // larger than the window
-        {QRect(-400, -300, 800, 600), QSize(300, 200), QPoint(0, 0), QPoint(100, 100)},  // window off to the top left
+        {QRect(0, 0, 100, 80), QSize(300, 200), QPoint(0, 0), QPoint(0, 0)},  // larger than the window
+        {QRect(-400, -300, 800, 600), QSize(300, 200), QPoint(0, 0),
+         QPoint(100, 100)},  // window off to the top left
     };
     for (const Case& c : cases) {
         QCOMPARE(orv::centredPosition(c.area, c.frame), c.centred);
