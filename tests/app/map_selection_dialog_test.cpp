@@ -74,7 +74,7 @@ void MapSelectionDialogTest::everyWayOfClosingStoresTheChoice()
         int result;
     };
     const Case cases[] = {
-        {"OK", kFromFile, -1, QDialog::Accepted},    {"OK", kAustralia, 1, QDialog::Accepted},
+        {"OK", kFromFile, -1, QDialog::Accepted},     {"OK", kAustralia, 1, QDialog::Accepted},
         {"Cancel", kFromFile, -1, QDialog::Rejected}, {"Cancel", kOrvantis, 0, QDialog::Rejected},
         {"Esc", kAustralia, 1, QDialog::Rejected},    {"close", kFromFile, -1, QDialog::Rejected},
     };

@@ -19,8 +19,14 @@ const QString kTypes[] = {QStringLiteral("Simple scroll bar"),
                           QStringLiteral("Scroll bar with minimum and maximum buttons"),
                           QStringLiteral("No scroll bar")};
 
-void check(QWidget* dialog, int type) { buttonWithText(dialog, kTypes[type])->click(); }
-void press(QWidget* dialog, const char* text) { buttonWithText(dialog, QString::fromLatin1(text))->click(); }
+void check(QWidget* dialog, int type)
+{
+    buttonWithText(dialog, kTypes[type])->click();
+}
+void press(QWidget* dialog, const char* text)
+{
+    buttonWithText(dialog, QString::fromLatin1(text))->click();
+}
 
 }  // namespace
 
@@ -92,8 +98,9 @@ void PlacementBoxTypeDialogTest::testShowsTheBoxCheckedNowAndStaysOpen()
     };
     std::vector<Shown> shown;
     PlacementBoxTypeDialog* self = nullptr;
-    PlacementBoxTypeDialog dialog(
-        g, [&](int type) { shown.push_back({type, g.display.placementBoxType, self->isVisible()}); });
+    PlacementBoxTypeDialog dialog(g, [&](int type) {
+        shown.push_back({type, g.display.placementBoxType, self->isVisible()});
+    });
     self = &dialog;
     answerNextModal([&](QWidget* w) {
         check(w, 2);

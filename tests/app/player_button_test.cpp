@@ -21,7 +21,7 @@ void PlayerButtonTest::namesAreWrittenInAColourThatReads()
         QColor fill, preferred, expected;
     };
     const Case cases[] = {
-        {QColor(20, 240, 20), Qt::black, Qt::black},       // configured colour kept
+        {QColor(20, 240, 20), Qt::black, Qt::black},          // configured colour kept
         {QColor(255, 255, 0), QColor(255, 0, 0), Qt::black},  // red on yellow is too faint
         {QColor(127, 0, 127), Qt::black, Qt::white},
         {QColor(190, 30, 30), Qt::black, Qt::white},

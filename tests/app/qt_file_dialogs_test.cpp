@@ -191,7 +191,8 @@ void QtFileDialogsTest::openDialogChoosesAFileWithoutExtension()
 
     // Nor does the default extension of saved games get in the way.
     answerNextModal([&](QWidget* w) { typeAndAccept(w, folder.filePath("README")); });
-    QCOMPARE(orv::QtFileDialogs(nullptr).chooseOpenFile(kLoadGame).path, folder.filePath("README").toStdString());
+    QCOMPARE(orv::QtFileDialogs(nullptr).chooseOpenFile(kLoadGame).path,
+             folder.filePath("README").toStdString());
 
     // A name that does not exist cannot be chosen for opening.
     QString complaint;
@@ -219,7 +220,8 @@ void QtFileDialogsTest::cancelGivesNoPath()
     for (bool save : {false, true}) {
         answerNextModal([](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); });
         orv::QtFileDialogs dialogs(nullptr);
-        const orv::FileChoice choice = save ? dialogs.chooseSaveFile(kSaveGame) : dialogs.chooseOpenFile(kLoadGame);
+        const orv::FileChoice choice =
+            save ? dialogs.chooseSaveFile(kSaveGame) : dialogs.chooseOpenFile(kLoadGame);
         QCOMPARE(choice.outcome, FileDialogOutcome::Cancelled);
         QVERIFY(choice.path.empty());
     }
@@ -266,7 +268,8 @@ void QtFileDialogsTest::campaignInformationIsShownReadOnly()
     });
     orv::QtFileDialogs(nullptr).showCampaignInformation(info);
     QCOMPARE(title, QStringLiteral("Campaign Information"));
-    for (const char* text : {"Scenario #2. Campaign has 5 scenarios.", "Created by:", "Ada", "Long War", "The Pass"})
+    for (const char* text :
+         {"Scenario #2. Campaign has 5 scenarios.", "Created by:", "Ada", "Long War", "The Pass"})
         QVERIFY2(labels.contains(QString::fromLatin1(text)), text);
     descriptions.sort();
     QCOMPARE(descriptions, QStringList({"Five fronts.", "Hold it."}));

@@ -118,7 +118,8 @@ void StartingPlayerDialogTest::playerButtonsWearThePlayersColours()
         // The name is written in the ink colour somewhere in the middle.
         bool inked = false;
         for (int x = 0; x < image.width() && !inked; ++x)
-            for (int y = 0; y < image.height() && !inked; ++y) inked = image.pixelColor(x, y) == c.ink && y > 1;
+            for (int y = 0; y < image.height() && !inked; ++y)
+                inked = image.pixelColor(x, y) == c.ink && y > 1;
         QVERIFY2(inked, qPrintable(QString::number(c.player)));
         QCOMPARE(button->textColour(), c.ink);
     }

@@ -19,14 +19,20 @@ struct Captions {
 Captions captionsFor(TitleBoxMode mode)
 {
     switch (mode) {
-        case TitleBoxMode::Campaign: return {"Enter Campaign Title:", "Enter Campaign Description:"};
-        case TitleBoxMode::Scenario: return {"Enter Scenario Title:", "Enter Scenario Description:"};
-        case TitleBoxMode::Winner: break;
+        case TitleBoxMode::Campaign:
+            return {"Enter Campaign Title:", "Enter Campaign Description:"};
+        case TitleBoxMode::Scenario:
+            return {"Enter Scenario Title:", "Enter Scenario Description:"};
+        case TitleBoxMode::Winner:
+            break;
     }
     return {"Enter your name:", "Enter Message for the Winner:"};
 }
 
-size_t storedSize(const QString& text, bool crlf) { return toGameText(text, SIZE_MAX, crlf).size(); }
+size_t storedSize(const QString& text, bool crlf)
+{
+    return toGameText(text, SIZE_MAX, crlf).size();
+}
 
 }  // namespace
 

@@ -33,8 +33,14 @@ std::string toGameText(const QString& text, size_t maxBytes, bool crlf)
     return bytes.toStdString();
 }
 
-QString fromPathBytes(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
+QString fromPathBytes(const std::string& path)
+{
+    return QFile::decodeName(QByteArray::fromStdString(path));
+}
 
-std::string toPathBytes(const QString& path) { return QFile::encodeName(path).toStdString(); }
+std::string toPathBytes(const QString& path)
+{
+    return QFile::encodeName(path).toStdString();
+}
 
 }  // namespace orv

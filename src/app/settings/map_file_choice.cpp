@@ -23,7 +23,8 @@ int chooseMapFile(Game& g, FileDialogPort& dialogs, MessagePort& messages)
     // name another file.
     if (choice.outcome == FileDialogOutcome::Failed || choice.path.empty() ||
         choice.path.size() >= g.state.mapPath.size()) {
-        messages.showMessage("Unable to open file '" + choice.path + "'", "File Open error", MessageIcon::Stop);
+        messages.showMessage("Unable to open file '" + choice.path + "'", "File Open error",
+                             MessageIcon::Stop);
         return 0;
     }
     setText(g.state.mapPath, choice.path);

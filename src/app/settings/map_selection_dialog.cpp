@@ -20,10 +20,16 @@ MapSelectionDialog::MapSelectionDialog(Game& g, QWidget* parent)
     ui_->setupUi(this);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     switch (g.state.mapSource) {
-        case kFromFile: ui_->fileButton->setChecked(true); break;
-        case kAustralia: ui_->australiaButton->setChecked(true); break;
+        case kFromFile:
+            ui_->fileButton->setChecked(true);
+            break;
+        case kAustralia:
+            ui_->australiaButton->setChecked(true);
+            break;
         // A value no map answers to proposes the first built-in map.
-        default: ui_->orvantisButton->setChecked(true); break;
+        default:
+            ui_->orvantisButton->setChecked(true);
+            break;
     }
     keepPlaced(this, parent);
 }

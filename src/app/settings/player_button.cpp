@@ -16,7 +16,10 @@ namespace orv {
 
 namespace {
 
-QColor colourOf(const Rgb& c) { return QColor(c.red, c.green, c.blue); }
+QColor colourOf(const Rgb& c)
+{
+    return QColor(c.red, c.green, c.blue);
+}
 
 double luminance(const QColor& c)
 {
@@ -33,7 +36,10 @@ double contrast(const QColor& a, const QColor& b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-bool isPlayerSlot(int p) { return p >= 1 && p <= kPlayerSlots; }
+bool isPlayerSlot(int p)
+{
+    return p >= 1 && p <= kPlayerSlots;
+}
 
 void paintPlayer(QPainter& painter, const QRect& area, const QColor& fill, const QColor& ink,
                  const QString& name)
@@ -88,7 +94,8 @@ QSize PlayerButton::sizeHint() const
 {
     const QFontMetrics metrics(font());
     // Room for the longest name a player can have.
-    const int width = std::max(metrics.horizontalAdvance(text()), metrics.horizontalAdvance(QLatin1Char('M')) * 12);
+    const int width =
+        std::max(metrics.horizontalAdvance(text()), metrics.horizontalAdvance(QLatin1Char('M')) * 12);
     return {width + 24, metrics.height() + 14};
 }
 

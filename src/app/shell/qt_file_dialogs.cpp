@@ -13,16 +13,24 @@ namespace orv {
 
 namespace {
 
-QString toQt(std::string_view text) { return fromGameText(text); }
+QString toQt(std::string_view text)
+{
+    return fromGameText(text);
+}
 
 QMessageBox::Icon qtIcon(MessageIcon icon)
 {
     switch (icon) {
-        case MessageIcon::Stop: return QMessageBox::Critical;
-        case MessageIcon::Warning: return QMessageBox::Warning;
-        case MessageIcon::Information: return QMessageBox::Information;
-        case MessageIcon::Question: return QMessageBox::Question;
-        case MessageIcon::None: break;
+        case MessageIcon::Stop:
+            return QMessageBox::Critical;
+        case MessageIcon::Warning:
+            return QMessageBox::Warning;
+        case MessageIcon::Information:
+            return QMessageBox::Information;
+        case MessageIcon::Question:
+            return QMessageBox::Question;
+        case MessageIcon::None:
+            break;
     }
     return QMessageBox::NoIcon;
 }
@@ -54,9 +62,12 @@ QtMessages::Answer QtMessages::askYesNoCancel(std::string_view text, std::string
 {
     switch (runBox(owner_, text, caption, QMessageBox::Question,
                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel)) {
-        case QMessageBox::Yes: return Answer::Yes;
-        case QMessageBox::No: return Answer::No;
-        default: return Answer::Cancel;
+        case QMessageBox::Yes:
+            return Answer::Yes;
+        case QMessageBox::No:
+            return Answer::No;
+        default:
+            return Answer::Cancel;
     }
 }
 
@@ -67,8 +78,7 @@ QStringList qtNameFilters(const std::vector<FileDialogFilter>& filters)
     // shown as given and the group after it holds the pattern in use.
     QStringList out;
     for (const FileDialogFilter& f : filters) {
-        const QString pattern =
-            f.pattern == "*.*" ? QStringLiteral("*") : QString::fromStdString(f.pattern);
+        const QString pattern = f.pattern == "*.*" ? QStringLiteral("*") : QString::fromStdString(f.pattern);
         out << QStringLiteral("%1 (%2)").arg(QString::fromStdString(f.label), pattern);
     }
     return out;
