@@ -50,19 +50,21 @@ void paintTitle(QPainter& p, const QImage& title, QSize client)
     const QRect target(place.topLeft, QSize(kTitleWidth, kTitleHeight) * place.scale);
     p.drawImage(target, title);
     p.setPen(Qt::black);
-    // Both lines sit on the picture's ribbon; the type grows with the picture.
+    // Both lines sit on the picture's ribbon: their bands (30 pixels each,
+    // 10 above the picture's bottom) and their type grow with the picture.
+    const int s = place.scale;
     const int bottom = target.bottom() + 1;
     QFont notice(QStringLiteral("DejaVu Serif"));
-    notice.setPixelSize(13 * place.scale);
+    notice.setPixelSize(13 * s);
     notice.setItalic(true);
     p.setFont(notice);
-    p.drawText(QRect(QPoint(target.left(), bottom - 40), QPoint(target.right(), bottom - 10)), kTextFlags,
+    p.drawText(QRect(QPoint(target.left(), bottom - 40 * s), QPoint(target.right(), bottom - 10 * s)), kTextFlags,
                titleNotice());
     QFont version(QStringLiteral("DejaVu Serif"));
-    version.setPixelSize(16 * place.scale);
+    version.setPixelSize(16 * s);
     version.setBold(true);
     p.setFont(version);
-    p.drawText(QRect(QPoint(target.left(), bottom - 70), QPoint(target.right(), bottom - 40)), kTextFlags,
+    p.drawText(QRect(QPoint(target.left(), bottom - 70 * s), QPoint(target.right(), bottom - 40 * s)), kTextFlags,
                QString::fromLatin1(kVersionText));
 }
 
