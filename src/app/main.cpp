@@ -11,7 +11,8 @@ int main(int argc, char* argv[])
 
     orv::MainWindow window;
     // Without a window manager "maximised" means nothing: fill the screen.
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) window.setGeometry(screen->availableGeometry());
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        window.setGeometry(screen->availableGeometry());
     window.showMaximized();
     window.finishStartUp();
     return QApplication::exec();

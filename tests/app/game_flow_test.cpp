@@ -80,7 +80,8 @@ struct Position {
     static Position of(const Game& g)
     {
         Position p{{}, g.state.gamePhase, g.state.currentPlayer, g.state.roundNumber, g.state.armiesToPlace};
-        for (int t = 1; t <= g.territoryCount; ++t) p.territories.emplace_back(g.territories[t].owner, g.territories[t].armies);
+        for (int t = 1; t <= g.territoryCount; ++t)
+            p.territories.emplace_back(g.territories[t].owner, g.territories[t].armies);
         return p;
     }
     friend bool operator==(const Position&, const Position&) = default;
@@ -112,9 +113,9 @@ private:
     std::unique_ptr<QTemporaryDir> folder_;
     std::unique_ptr<MainWindow> window_;
     std::unique_ptr<Answerer> answerer_;
-    QString filePath_;              // what the next file dialog is given
-    QString quitAnswer_ = "&Yes";   // the answer to "Do you want to quit your current game?"
-    int armyAnswer_ = -1;           // typed into the army-count box; -1 keeps its value
+    QString filePath_;             // what the next file dialog is given
+    QString quitAnswer_ = "&Yes";  // the answer to "Do you want to quit your current game?"
+    int armyAnswer_ = -1;          // typed into the army-count box; -1 keeps its value
     QStringList armyPrompts_;
     QStringList savedBoxes_;
 };
@@ -142,7 +143,8 @@ bool GameFlowTest::answer(QWidget* w)
     const QString title = w->windowTitle();
     if (auto* box = qobject_cast<ArmyCountBox*>(w)) {
         armyPrompts_ << box->findChild<QLabel*>(QStringLiteral("promptLabel"))->text();
-        if (armyAnswer_ >= 0) box->findChild<QLineEdit*>(QStringLiteral("numberEdit"))->setText(QString::number(armyAnswer_));
+        if (armyAnswer_ >= 0)
+            box->findChild<QLineEdit*>(QStringLiteral("numberEdit"))->setText(QString::number(armyAnswer_));
         return click(w, QStringLiteral("OK"));
     }
     if (title == QStringLiteral("Map Selection")) return click(w, QStringLiteral("OK"));
@@ -215,7 +217,8 @@ void GameFlowTest::attackUntilCaptured(StatusPanel* panel)
         // The strongest of the human's territories against its weakest neighbour.
         int from = 0;
         for (int t = 1; t <= game().territoryCount; ++t)
-            if (game().territories[t].owner == 1 && game().territories[t].armies >= 2 && weakestEnemyNeighbour(t) &&
+            if (game().territories[t].owner == 1 && game().territories[t].armies >= 2 &&
+                weakestEnemyNeighbour(t) &&
                 (from == 0 || game().territories[t].armies > game().territories[from].armies))
                 from = t;
         QVERIFY(from != 0);
@@ -225,7 +228,8 @@ void GameFlowTest::attackUntilCaptured(StatusPanel* panel)
         QTRY_COMPARE_WITH_TIMEOUT(panel->firstLine(), QStringLiteral("Select the defending"), 2000);
         clickTerritory(to);
         while (game().territories[to].owner != 1) {
-            QTRY_VERIFY_WITH_TIMEOUT(game().state.gamePhase != PhaseAttack || game().territories[to].owner == 1, 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(
+                game().state.gamePhase != PhaseAttack || game().territories[to].owner == 1, 5000);
             if (game().state.gamePhase != PhaseContinueAttack) break;
             clickTerritory(to);
         }

@@ -1,4 +1,6 @@
 #include <QAbstractButton>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QtTest>
@@ -65,6 +67,7 @@ private slots:
     void menuBarHasTheFiveMenus();
     void newGameOnTheInternalMapStartsTheTimerAndThePanel();
     void exitDuringAGameAsksAndStaysOpen();
+    void loadGameCancelledKeepsTheSettingsAndABadFileIsReported();
 
 private:
     // An answerer that lives until the next test starts.
@@ -166,20 +169,23 @@ void MainWindowTest::saveConfigurationAsksAndWritesTheUsersFile()
     QStringList texts;
     auto& answer = answerAll([&](QWidget* w) {
         if (auto* box = qobject_cast<QMessageBox*>(w)) texts << box->text();
-        if (w->windowTitle() == QStringLiteral("Game Configuration Save")) return clickButton(w, QStringLiteral("&No"));
+        if (w->windowTitle() == QStringLiteral("Game Configuration Save"))
+            return clickButton(w, QStringLiteral("&No"));
         return false;
     });
     window.saveConfiguration();
     QVERIFY(!QFile::exists(QString::fromStdString(window.configurationFile())));
     answer.setAction([&](QWidget* w) {
         if (auto* box = qobject_cast<QMessageBox*>(w)) texts << box->text();
-        if (w->windowTitle() == QStringLiteral("Game Configuration Save")) return clickButton(w, QStringLiteral("&Yes"));
+        if (w->windowTitle() == QStringLiteral("Game Configuration Save"))
+            return clickButton(w, QStringLiteral("&Yes"));
         return clickButton(w, QStringLiteral("OK"));
     });
     window.saveConfiguration();
     QCOMPARE(answer.seen, (QStringList{"Game Configuration Save", "Game Configuration Save", "WinOrva.CNF"}));
     QCOMPARE(texts.last(), QStringLiteral("Game settings have been saved"));
-    QCOMPARE(texts.first(), QStringLiteral("Do you want to make the current settings your default settings?"));
+    QCOMPARE(texts.first(),
+             QStringLiteral("Do you want to make the current settings your default settings?"));
     Game reread;
     QCOMPARE(readConfiguration(reread, window.configurationFile()), 1);
     QCOMPARE(reread.display.stepIntervalMs, 700);
@@ -236,7 +242,8 @@ void MainWindowTest::exitDuringAGameAsksAndStaysOpen()
     DialogAnswerer answer([](QWidget* w) {
         if (w->windowTitle() == QStringLiteral("Map Selection")) return clickButton(w, QStringLiteral("OK"));
         if (w->windowTitle() == QStringLiteral("Use This Map?")) return clickButton(w, QStringLiteral("YES"));
-        if (w->windowTitle() == QStringLiteral("Game in progress")) return clickButton(w, QStringLiteral("&Yes"));
+        if (w->windowTitle() == QStringLiteral("Game in progress"))
+            return clickButton(w, QStringLiteral("&Yes"));
         return false;
     });
     QVERIFY(window.startNewGame());
@@ -245,6 +252,45 @@ void MainWindowTest::exitDuringAGameAsksAndStaysOpen()
     QCOMPARE(window.game().flags.noGame, 1);
     QCOMPARE(window.game().display.screenMode, 1);
     QVERIFY(window.isVisible());
+    QVERIFY(!window.timerRunning());
+}
+
+void MainWindowTest::loadGameCancelledKeepsTheSettingsAndABadFileIsReported()
+{
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.finishStartUp();
+    window.game().display.stepIntervalMs = 700;  // changed, not saved
+    QString file;
+    QStringList texts;
+    answerAll([&](QWidget* w) {
+        if (auto* box = qobject_cast<QMessageBox*>(w)) {
+            texts << box->text();
+            return clickButton(w, QStringLiteral("OK"));
+        }
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        if (!dialog || file.isEmpty()) return false;  // Cancel
+        dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(file);
+        static_cast<QDialog*>(dialog)->accept();
+        return true;
+    });
+    window.loadGame();
+    QCOMPARE(answerer_->seen, QStringList{"Load a Saved Game"});
+    QVERIFY(texts.isEmpty());
+    QCOMPARE(window.game().display.stepIntervalMs, 700);
+    QCOMPARE(window.game().display.screenMode, 1);
+    QCOMPARE(window.game().flags.busy, 0);
+
+    file = configHome_->filePath(QStringLiteral("short.sav"));
+    QFile bad(file);
+    QVERIFY(bad.open(QIODevice::WriteOnly));
+    bad.write("WinOrvaV01.3 and nothing more");
+    bad.close();
+    window.loadGame();
+    QCOMPARE(texts, QStringList{"Unable to read this file"});
+    QCOMPARE(window.game().flags.noGame, 1);
+    QCOMPARE(window.game().display.screenMode, 1);
     QVERIFY(!window.timerRunning());
 }
 

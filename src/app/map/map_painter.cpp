@@ -119,11 +119,12 @@ void paintMapLabels(QPainter& p, const Game& g, const MapImage& image, const Map
     for (int t = 1; t <= g.territoryCount; ++t) {
         const Territory& terr = g.territories[t];
         if (terr.owner < 1 || territoryHidden(g, t)) continue;
-        const bool selected = t == g.state.fromTerritory || t == g.state.toTerritory ||
-                              t == g.state.markedTerritory;
+        const bool selected =
+            t == g.state.fromTerritory || t == g.state.toTerritory || t == g.state.markedTerritory;
         const QColor ink = toQColor(table[selected ? Highlight : ArmyNumbers]);
-        const QRect box(QPoint((terr.labelX - 3) * z / 100 - view.scrollX, (terr.labelY - 3) * z / 100 - view.scrollY),
-                        QPoint((terr.labelX + 3) * z / 100 - view.scrollX, (terr.labelY + 3) * z / 100 - view.scrollY));
+        const QRect box(
+            QPoint((terr.labelX - 3) * z / 100 - view.scrollX, (terr.labelY - 3) * z / 100 - view.scrollY),
+            QPoint((terr.labelX + 3) * z / 100 - view.scrollX, (terr.labelY + 3) * z / 100 - view.scrollY));
         const QString number = QString::number(terr.armies);
         // A thin halo of the opposite lightness keeps the number readable on
         // every player's colour.

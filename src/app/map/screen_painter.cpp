@@ -35,7 +35,8 @@ QImage drawnTitlePicture()
     QFont f(QStringLiteral("DejaVu Serif"), 64, QFont::Bold);
     p.setFont(f);
     p.setPen(QColor(0, 0, 0, 160));
-    p.drawText(img.rect().translated(4, 4).adjusted(0, 0, 0, -60), Qt::AlignCenter, QStringLiteral("ORVANTIS"));
+    p.drawText(img.rect().translated(4, 4).adjusted(0, 0, 0, -60), Qt::AlignCenter,
+               QStringLiteral("ORVANTIS"));
     p.setPen(QColor(250, 230, 160));
     p.drawText(img.rect().adjusted(0, 0, 0, -60), Qt::AlignCenter, QStringLiteral("ORVANTIS"));
     return img;
@@ -58,21 +59,22 @@ void paintTitle(QPainter& p, const QImage& title, QSize client)
     notice.setPixelSize(13 * s);
     notice.setItalic(true);
     p.setFont(notice);
-    p.drawText(QRect(QPoint(target.left(), bottom - 40 * s), QPoint(target.right(), bottom - 10 * s)), kTextFlags,
-               titleNotice());
+    p.drawText(QRect(QPoint(target.left(), bottom - 40 * s), QPoint(target.right(), bottom - 10 * s)),
+               kTextFlags, titleNotice());
     QFont version(QStringLiteral("DejaVu Serif"));
     version.setPixelSize(16 * s);
     version.setBold(true);
     p.setFont(version);
-    p.drawText(QRect(QPoint(target.left(), bottom - 70 * s), QPoint(target.right(), bottom - 40 * s)), kTextFlags,
-               QString::fromLatin1(kVersionText));
+    p.drawText(QRect(QPoint(target.left(), bottom - 70 * s), QPoint(target.right(), bottom - 40 * s)),
+               kTextFlags, QString::fromLatin1(kVersionText));
 }
 
 void paintPreview(QPainter& p, const MapImage& image, const QImage& rgb, QSize client)
 {
     if (image.empty()) return;
     const PreviewFit fit = fitPreview(client, image.mapWidth, image.mapHeight);
-    const MapFrame frame{MapView{fit.zoom, fit.offsetX, fit.offsetY}, client, image.mapWidth, image.mapHeight};
+    const MapFrame frame{MapView{fit.zoom, fit.offsetX, fit.offsetY}, client, image.mapWidth,
+                         image.mapHeight};
     paintMapMargins(p, frame);
     drawMapPicture(p, rgb, frame, QRect(QPoint(0, 0), client));
 }
@@ -132,13 +134,20 @@ void paintScreen(QPainter& p, const Game& g, const MapImage& image, ViewRaster& 
                  QSize client)
 {
     switch (g.display.screenMode) {
-    case 1: paintTitle(p, title, client); break;
-    case 2: paintPreview(p, image, raster.sync(g, image), client); break;
-    case 4: paintLoading(p, client); break;
-    case 10:
-        if (g.flags.noGame == 0) paintBarCharts(p, g, image, raster.sync(g, image), client);
-        break;
-    default: break;
+        case 1:
+            paintTitle(p, title, client);
+            break;
+        case 2:
+            paintPreview(p, image, raster.sync(g, image), client);
+            break;
+        case 4:
+            paintLoading(p, client);
+            break;
+        case 10:
+            if (g.flags.noGame == 0) paintBarCharts(p, g, image, raster.sync(g, image), client);
+            break;
+        default:
+            break;
     }
 }
 

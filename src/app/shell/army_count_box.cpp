@@ -25,7 +25,10 @@ QPushButton* findButton(QWidget* owner, const char* name)
 }  // namespace
 
 ArmyCountBox::ArmyCountBox(Game& game, ShellState& shell, QWidget* mainWindow, int layout, Mode mode)
-    : QDialog(mainWindow, Qt::Dialog | Qt::FramelessWindowHint), game_(game), shell_(shell), mainWindow_(mainWindow),
+    : QDialog(mainWindow, Qt::Dialog | Qt::FramelessWindowHint),
+      game_(game),
+      shell_(shell),
+      mainWindow_(mainWindow),
       mode_(mode)
 {
     setModal(true);
@@ -39,13 +42,20 @@ ArmyCountBox::ArmyCountBox(Game& game, ShellState& shell, QWidget* mainWindow, i
         value_ = 0;
     }
     switch (layout) {
-    case 1: build<Ui::ArmyBoxMinMax>(); break;
-    case 2: build<Ui::ArmyBoxButtons>(); break;
-    default: build<Ui::ArmyBoxSimple>(); break;
+        case 1:
+            build<Ui::ArmyBoxMinMax>();
+            break;
+        case 2:
+            build<Ui::ArmyBoxButtons>();
+            break;
+        default:
+            build<Ui::ArmyBoxSimple>();
+            break;
     }
 }
 
-template <class Form> void ArmyCountBox::build()
+template <class Form>
+void ArmyCountBox::build()
 {
     Form form;
     form.setupUi(this);
@@ -76,7 +86,8 @@ template <class Form> void ArmyCountBox::build()
         emit cornerChanged();
         placeInCorner();
     });
-    const std::pair<const char*, int> steps[] = {{"minus5Button", -5}, {"minus1Button", -1}, {"plus1Button", 1}, {"plus5Button", 5}};
+    const std::pair<const char*, int> steps[] = {
+        {"minus5Button", -5}, {"minus1Button", -1}, {"plus1Button", 1}, {"plus5Button", 5}};
     for (auto [name, step] : steps)
         if (QPushButton* b = findButton(this, name))
             connect(b, &QPushButton::clicked, this, [this, step] { setValue(value_ + step); });

@@ -22,7 +22,10 @@
 namespace orv {
 namespace {
 
-QString mapPathOf(const Game& g) { return fromPathBytes(std::string(textOf(g.state.mapPath))); }
+QString mapPathOf(const Game& g)
+{
+    return fromPathBytes(std::string(textOf(g.state.mapPath)));
+}
 
 }  // namespace
 
@@ -47,7 +50,8 @@ bool MainWindow::selectMap()
         map_->repaintNow();
         if (game_.state.mapSource == -1 && !chooseMapFile(game_, *ui_, *ui_)) return false;
         if (!loadMap(game_, image_, *ui_)) {
-            showStop(QStringLiteral("Unable to load file: '%1'").arg(mapPathOf(game_)), QStringLiteral("File Open error"));
+            showStop(QStringLiteral("Unable to load file: '%1'").arg(mapPathOf(game_)),
+                     QStringLiteral("File Open error"));
             return false;
         }
         deriveMapTables(game_, image_);
@@ -126,7 +130,8 @@ MainWindow::LoadOutcome MainWindow::loadSavedGameAndMap()
     // territories the saved owners and armies would land on the wrong ones.
     const int savedTerritories = game_.territoryCount;
     if (!loadMap(game_, image_, *ui_) || game_.territoryCount != savedTerritories) {
-        showStop(QStringLiteral("Unable to load map: '%1'").arg(mapPathOf(game_)), QStringLiteral("File Open error"));
+        showStop(QStringLiteral("Unable to load map: '%1'").arg(mapPathOf(game_)),
+                 QStringLiteral("File Open error"));
         game_.display.screenMode = 1;
         return LoadOutcome::Failed;
     }
@@ -167,7 +172,10 @@ void MainWindow::loadGame()
     game_.flags.busy = 0;
 }
 
-int MainWindow::saveCurrentGame() { return orv::saveGame(game_, image_.colourTable, *ui_, *ui_); }
+int MainWindow::saveCurrentGame()
+{
+    return orv::saveGame(game_, image_.colourTable, *ui_, *ui_);
+}
 
 void MainWindow::saveGame()
 {
@@ -223,7 +231,8 @@ void MainWindow::requestExit()
         close();
         return;
     }
-    const auto answer = QtMessages(this).askYesNoCancel("Do you want to quit your current game?", "Game in progress");
+    const auto answer =
+        QtMessages(this).askYesNoCancel("Do you want to quit your current game?", "Game in progress");
     if (answer == QtMessages::Answer::Yes)
         endCurrentGame();
     else

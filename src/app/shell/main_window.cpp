@@ -84,7 +84,10 @@ void MainWindow::finishStartUp()
     game_.flags.busy = 0;
 }
 
-bool MainWindow::gameInProgress() const { return game_.flags.noGame == 0 && game_.state.gamePhase != PhaseGameWon; }
+bool MainWindow::gameInProgress() const
+{
+    return game_.flags.noGame == 0 && game_.state.gamePhase != PhaseGameWon;
+}
 
 bool MainWindow::confirmQuit()
 {
@@ -146,7 +149,10 @@ void MainWindow::createStatusPanel()
     setFocus();
 }
 
-void MainWindow::destroyStatusPanel() { panel_.reset(); }
+void MainWindow::destroyStatusPanel()
+{
+    panel_.reset();
+}
 
 void MainWindow::showStatusPanel(bool shown)
 {
@@ -200,17 +206,27 @@ void MainWindow::leaveGame()
 void MainWindow::keyPressEvent(QKeyEvent* event)
 {
     switch (event->key()) {
-    case Qt::Key_Escape: {
-        const int p = game_.state.currentPlayer;
-        if (game_.flags.noGame == 0 && isPlayerSlot(p) && isHuman(game_.playerRecords[p]) && shell_.exitRequested == 0)
-            shell_.exitRequested = 1;
-        break;
-    }
-    case Qt::Key_Left: map_->scrollMap(0, -50); break;
-    case Qt::Key_Up: map_->scrollMap(1, -50); break;
-    case Qt::Key_Right: map_->scrollMap(0, 50); break;
-    case Qt::Key_Down: map_->scrollMap(1, 50); break;
-    default: break;
+        case Qt::Key_Escape: {
+            const int p = game_.state.currentPlayer;
+            if (game_.flags.noGame == 0 && isPlayerSlot(p) && isHuman(game_.playerRecords[p]) &&
+                shell_.exitRequested == 0)
+                shell_.exitRequested = 1;
+            break;
+        }
+        case Qt::Key_Left:
+            map_->scrollMap(0, -50);
+            break;
+        case Qt::Key_Up:
+            map_->scrollMap(1, -50);
+            break;
+        case Qt::Key_Right:
+            map_->scrollMap(0, 50);
+            break;
+        case Qt::Key_Down:
+            map_->scrollMap(1, 50);
+            break;
+        default:
+            break;
     }
     event->accept();
 }

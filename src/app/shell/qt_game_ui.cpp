@@ -11,7 +11,10 @@
 namespace orv {
 namespace {
 
-QString text(std::string_view s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
+QString text(std::string_view s)
+{
+    return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
+}
 
 }  // namespace
 
@@ -54,7 +57,8 @@ int QtGameUi::askArmyCount(int, int)
     Game& g = window_.game();
     int chosen = g.state.armiesToPlace;
     window_.runModal([&] {
-        chosen = runArmyCountBox(g, window_.shell(), &window_, ArmyCountBox::Mode::Placement, g.display.placementBoxType);
+        chosen = runArmyCountBox(g, window_.shell(), &window_, ArmyCountBox::Mode::Placement,
+                                 g.display.placementBoxType);
     });
     return chosen;
 }
@@ -103,22 +107,49 @@ void QtGameUi::showCampaignInformation(const CampaignInformation& info)
     window_.runModal([&] { files_.showCampaignInformation(info); });
 }
 
-void QtGameUi::saveGameInteractively() { window_.saveCurrentGame(); }
+void QtGameUi::saveGameInteractively()
+{
+    window_.saveCurrentGame();
+}
 
-void QtGameUi::refreshTerritoryColors(int territory) { window_.highlighter().refreshTerritoryColors(territory); }
-void QtGameUi::flashTerritory(int territory) { window_.highlighter().flashTerritory(territory); }
-void QtGameUi::flashTerritoryAndPause(int territory) { window_.highlighter().flashTerritoryAndPause(territory); }
-void QtGameUi::invalidateContinentLabel(int continent) { window_.highlighter().invalidateContinentLabel(continent); }
-void QtGameUi::updateConnectorColour() { window_.highlighter().updateConnectorColour(); }
+void QtGameUi::refreshTerritoryColors(int territory)
+{
+    window_.highlighter().refreshTerritoryColors(territory);
+}
+void QtGameUi::flashTerritory(int territory)
+{
+    window_.highlighter().flashTerritory(territory);
+}
+void QtGameUi::flashTerritoryAndPause(int territory)
+{
+    window_.highlighter().flashTerritoryAndPause(territory);
+}
+void QtGameUi::invalidateContinentLabel(int continent)
+{
+    window_.highlighter().invalidateContinentLabel(continent);
+}
+void QtGameUi::updateConnectorColour()
+{
+    window_.highlighter().updateConnectorColour();
+}
 
 void QtGameUi::advanceGameOverMarquee()
 {
     window_.highlighter().advanceGameOverMarquee([this] { window_.showStatusPanel(true); });
 }
 
-void QtGameUi::playSound(int event) { window_.sounds().playSound(event); }
-void QtGameUi::pause(int milliseconds) { blockingPause(milliseconds); }
-void QtGameUi::setWindowTitle(std::string_view title) { window_.setWindowTitle(text(title)); }
+void QtGameUi::playSound(int event)
+{
+    window_.sounds().playSound(event);
+}
+void QtGameUi::pause(int milliseconds)
+{
+    blockingPause(milliseconds);
+}
+void QtGameUi::setWindowTitle(std::string_view title)
+{
+    window_.setWindowTitle(text(title));
+}
 
 bool QtGameUi::takeExitRequest()
 {
@@ -128,7 +159,10 @@ bool QtGameUi::takeExitRequest()
     return requested;
 }
 
-void QtGameUi::endGame() { window_.leaveGame(); }
+void QtGameUi::endGame()
+{
+    window_.leaveGame();
+}
 void QtGameUi::advanceCampaign() {}
 
 }  // namespace orv

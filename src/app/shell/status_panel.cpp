@@ -20,10 +20,12 @@ StatusPanel::StatusPanel(Game& game, ShellState& shell, QWidget* client)
     const QSize lineSize = dialogUnits(*this, 79, 12);
     const QSize buttonSize = dialogUnits(*this, 30, 12);
     // The longest prompts must fit on one line.
-    const int textWidth = std::max(lineSize.width(), fontMetrics().horizontalAdvance(QStringLiteral("Press 'Exit' to continue")) + 4);
+    const int textWidth = std::max(
+        lineSize.width(), fontMetrics().horizontalAdvance(QStringLiteral("Press 'Exit' to continue")) + 4);
     ui_->firstLine->setMinimumWidth(textWidth);
     ui_->secondLine->setMinimumWidth(textWidth);
-    ui_->exitButton->setFixedSize(buttonSize.expandedTo(ui_->exitButton->sizeHint().boundedTo(QSize(1000, buttonSize.height() + 8))));
+    ui_->exitButton->setFixedSize(
+        buttonSize.expandedTo(ui_->exitButton->sizeHint().boundedTo(QSize(1000, buttonSize.height() + 8))));
     ui_->playerButton->setMinimumHeight(ui_->exitButton->height());
     ui_->playerButton->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     adjustSize();
@@ -45,8 +47,14 @@ StatusPanel::StatusPanel(Game& game, ShellState& shell, QWidget* client)
 
 StatusPanel::~StatusPanel() = default;
 
-QString StatusPanel::firstLine() const { return ui_->firstLine->text(); }
-QString StatusPanel::secondLine() const { return ui_->secondLine->text(); }
+QString StatusPanel::firstLine() const
+{
+    return ui_->firstLine->text();
+}
+QString StatusPanel::secondLine() const
+{
+    return ui_->secondLine->text();
+}
 
 bool StatusPanel::eventFilter(QObject* watched, QEvent* event)
 {
@@ -70,7 +78,10 @@ void StatusPanel::setLines(const std::string& first, const std::string& second)
     ui_->secondLine->setText(QString::fromStdString(second));
 }
 
-void StatusPanel::redrawColourButton() { ui_->playerButton->setPlayer(game_, game_.state.currentPlayer); }
+void StatusPanel::redrawColourButton()
+{
+    ui_->playerButton->setPlayer(game_, game_.state.currentPlayer);
+}
 
 void StatusPanel::refreshStatus()
 {
