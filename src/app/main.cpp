@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QScreen>
 
 #include "shell/main_window.h"
 
@@ -9,6 +10,9 @@ int main(int argc, char* argv[])
     QApplication::setApplicationDisplayName(QStringLiteral("Orvantis"));
 
     orv::MainWindow window;
+    // Without a window manager "maximised" means nothing: fill the screen.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        window.setGeometry(screen->availableGeometry());
     window.showMaximized();
     window.finishStartUp();
     return QApplication::exec();

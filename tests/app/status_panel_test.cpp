@@ -1,10 +1,11 @@
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QtTest>
 
+#include "settings/player_button.h"
 #include "shell/army_count_box.h"
-#include "shell/player_button.h"
 #include "shell/status_panel.h"
 #include "support/test_map.h"
 
@@ -122,7 +123,9 @@ void StatusPanelTest::panelKeepsItsCornerAndCyclesThroughAll()
     QApplication::processEvents();
     QCOMPARE(panel_->geometry().bottomRight(), QPoint(899, 699));
     auto* button = panel_->findChild<PlayerButton*>();
-    const QPoint corners[] = {{0, 0}, {900 - panel_->width(), 0}, {0, 700 - panel_->height()},
+    const QPoint corners[] = {{0, 0},
+                              {900 - panel_->width(), 0},
+                              {0, 700 - panel_->height()},
                               {900 - panel_->width(), 700 - panel_->height()}};
     for (const QPoint& expected : corners) {
         QTest::mouseClick(button, Qt::LeftButton);
@@ -168,8 +171,11 @@ void StatusPanelTest::armyBoxConfirmsWithinItsRange()
         QString typed;  // null: confirm what the box proposes
         int expected;
     };
-    const Case cases[] = {{0, 0, QString(), 0}, {1, 4, QString(), 4}, {1, 4, QStringLiteral("99"), 4},
-                          {1, 4, QStringLiteral(""), 1}, {2, 9, QStringLiteral("3"), 3}};
+    const Case cases[] = {{0, 0, QString(), 0},
+                          {1, 4, QString(), 4},
+                          {1, 4, QStringLiteral("99"), 4},
+                          {1, 4, QStringLiteral(""), 1},
+                          {2, 9, QStringLiteral("3"), 3}};
     for (int layout = 0; layout <= 2; ++layout)
         for (const Case& c : cases) {
             game_->state.armyBoxMinimum = c.minimum;
@@ -179,12 +185,14 @@ void StatusPanelTest::armyBoxConfirmsWithinItsRange()
                          QStringLiteral("Number of armies: %1").arg(c.maximum));
                 if (!c.typed.isNull()) typeInto(box, c.typed);
             });
-            QCOMPARE(runArmyCountBox(*game_, shell_, window_, ArmyCountBox::Mode::Placement, layout), c.expected);
+            QCOMPARE(runArmyCountBox(*game_, shell_, window_, ArmyCountBox::Mode::Placement, layout),
+                     c.expected);
             QCOMPARE(game_->state.armiesToPlace, c.expected);
         }
     game_->state.armiesToPlace = 17;
     whenBoxOpens([](ArmyCountBox& box) {
-        QCOMPARE(box.findChild<QLabel*>(QStringLiteral("promptLabel"))->text(), QStringLiteral("Range for test: 0-35"));
+        QCOMPARE(box.findChild<QLabel*>(QStringLiteral("promptLabel"))->text(),
+                 QStringLiteral("Range for test: 0-35"));
         QCOMPARE(box.value(), 0);
         typeInto(box, QStringLiteral("50"));
     });
@@ -197,8 +205,12 @@ void StatusPanelTest::armyBoxButtonsAndScrollBarClamp()
     game_->state.armyBoxMinimum = 1;
     game_->state.armiesToPlace = 10;
     ArmyCountBox buttons(*game_, shell_, window_, 2, ArmyCountBox::Mode::Placement);
-    auto click = [&](ArmyCountBox& box, const char* name) { box.findChild<QPushButton*>(QString::fromLatin1(name))->click(); };
-    auto field = [](ArmyCountBox& box) { return box.findChild<QLineEdit*>(QStringLiteral("numberEdit"))->text(); };
+    auto click = [&](ArmyCountBox& box, const char* name) {
+        box.findChild<QPushButton*>(QString::fromLatin1(name))->click();
+    };
+    auto field = [](ArmyCountBox& box) {
+        return box.findChild<QLineEdit*>(QStringLiteral("numberEdit"))->text();
+    };
     click(buttons, "minus5Button");
     click(buttons, "minus1Button");
     click(buttons, "minus1Button");
@@ -240,7 +252,8 @@ void StatusPanelTest::armyBoxOpensInThePanelCornerAndCannotBeCancelled()
     });
     QCOMPARE(runArmyCountBox(*game_, shell_, window_, ArmyCountBox::Mode::Placement, 0), 5);
     QVERIFY(stillOpenAfterEscape);
-    QCOMPARE(where.topLeft(), QPoint(std::max(0, window_->frameGeometry().left()), std::max(0, window_->frameGeometry().top())));
+    QCOMPARE(where.topLeft(), QPoint(std::max(0, window_->frameGeometry().left()),
+                                     std::max(0, window_->frameGeometry().top())));
 }
 
 QTEST_MAIN(StatusPanelTest)

@@ -24,6 +24,11 @@ if(title_pictures)
   list(APPEND orvantis_resource_files ${file})
 endif()
 
+if(EXISTS ${PROJECT_SOURCE_DIR}/resources/title/notice.txt)
+  set_source_files_properties(${PROJECT_SOURCE_DIR}/resources/title/notice.txt PROPERTIES QT_RESOURCE_ALIAS title/notice.txt)
+  list(APPEND orvantis_resource_files ${PROJECT_SOURCE_DIR}/resources/title/notice.txt)
+endif()
+
 if(orvantis_resource_files)
   qt_add_resources(orvantis-app "orvantis_media" PREFIX "/" BASE ${PROJECT_SOURCE_DIR} FILES ${orvantis_resource_files})
 endif()

@@ -109,16 +109,32 @@ void paintMapLabels(QPainter& p, const Game& g, const MapImage& image, const Map
     const int z = view.zoomPercent;
     const auto& table = image.colourTable;
     const auto owners = soleOwners(g);
+    // Numbers grow with the zoom, within what a territory has room for.
+    QFont markerFont = p.font();
+    markerFont.setBold(true);
+    QFont numbers = markerFont;
+    numbers.setPixelSize(std::clamp(13 * z / 100, 11, 20));
+    numbers.setBold(true);
+    p.setFont(numbers);
     for (int t = 1; t <= g.territoryCount; ++t) {
         const Territory& terr = g.territories[t];
         if (terr.owner < 1 || territoryHidden(g, t)) continue;
-        const bool selected = t == g.state.fromTerritory || t == g.state.toTerritory ||
-                              t == g.state.markedTerritory;
-        p.setPen(toQColor(table[selected ? Highlight : ArmyNumbers]));
-        const QRect box(QPoint((terr.labelX - 3) * z / 100 - view.scrollX, (terr.labelY - 3) * z / 100 - view.scrollY),
-                        QPoint((terr.labelX + 3) * z / 100 - view.scrollX, (terr.labelY + 3) * z / 100 - view.scrollY));
-        p.drawText(box, kTextFlags, QString::number(terr.armies));
+        const bool selected =
+            t == g.state.fromTerritory || t == g.state.toTerritory || t == g.state.markedTerritory;
+        const QColor ink = toQColor(table[selected ? Highlight : ArmyNumbers]);
+        const QRect box(
+            QPoint((terr.labelX - 3) * z / 100 - view.scrollX, (terr.labelY - 3) * z / 100 - view.scrollY),
+            QPoint((terr.labelX + 3) * z / 100 - view.scrollX, (terr.labelY + 3) * z / 100 - view.scrollY));
+        const QString number = QString::number(terr.armies);
+        // A thin halo of the opposite lightness keeps the number readable on
+        // every player's colour.
+        p.setPen(ink.lightness() < 128 ? QColor(255, 255, 255, 150) : QColor(0, 0, 0, 150));
+        for (const QPoint& d : {QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1), QPoint(0, 1)})
+            p.drawText(box.translated(d), kTextFlags, number);
+        p.setPen(ink);
+        p.drawText(box, kTextFlags, number);
     }
+    p.setFont(markerFont);
     if (g.display.showContinentValues != 1) return;
     for (int c = 1; c <= g.continentCount; ++c) {
         const Continent& cont = g.continents[c];

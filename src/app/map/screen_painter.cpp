@@ -1,5 +1,6 @@
 #include "map/screen_painter.h"
 
+#include <QFile>
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <algorithm>
@@ -34,7 +35,8 @@ QImage drawnTitlePicture()
     QFont f(QStringLiteral("DejaVu Serif"), 64, QFont::Bold);
     p.setFont(f);
     p.setPen(QColor(0, 0, 0, 160));
-    p.drawText(img.rect().translated(4, 4).adjusted(0, 0, 0, -60), Qt::AlignCenter, QStringLiteral("ORVANTIS"));
+    p.drawText(img.rect().translated(4, 4).adjusted(0, 0, 0, -60), Qt::AlignCenter,
+               QStringLiteral("ORVANTIS"));
     p.setPen(QColor(250, 230, 160));
     p.drawText(img.rect().adjusted(0, 0, 0, -60), Qt::AlignCenter, QStringLiteral("ORVANTIS"));
     return img;
@@ -49,18 +51,30 @@ void paintTitle(QPainter& p, const QImage& title, QSize client)
     const QRect target(place.topLeft, QSize(kTitleWidth, kTitleHeight) * place.scale);
     p.drawImage(target, title);
     p.setPen(Qt::black);
+    // Both lines sit on the picture's ribbon: their bands (30 pixels each,
+    // 10 above the picture's bottom) and their type grow with the picture.
+    const int s = place.scale;
     const int bottom = target.bottom() + 1;
-    p.drawText(QRect(QPoint(target.left(), bottom - 40), QPoint(target.right(), bottom - 10)), kTextFlags,
-               QStringLiteral("Choose New Game from the File menu to begin"));
-    p.drawText(QRect(QPoint(target.left(), bottom - 70), QPoint(target.right(), bottom - 40)), kTextFlags,
-               QString::fromLatin1(kVersionText));
+    QFont notice(QStringLiteral("DejaVu Serif"));
+    notice.setPixelSize(13 * s);
+    notice.setItalic(true);
+    p.setFont(notice);
+    p.drawText(QRect(QPoint(target.left(), bottom - 40 * s), QPoint(target.right(), bottom - 10 * s)),
+               kTextFlags, titleNotice());
+    QFont version(QStringLiteral("DejaVu Serif"));
+    version.setPixelSize(16 * s);
+    version.setBold(true);
+    p.setFont(version);
+    p.drawText(QRect(QPoint(target.left(), bottom - 70 * s), QPoint(target.right(), bottom - 40 * s)),
+               kTextFlags, QString::fromLatin1(kVersionText));
 }
 
 void paintPreview(QPainter& p, const MapImage& image, const QImage& rgb, QSize client)
 {
     if (image.empty()) return;
     const PreviewFit fit = fitPreview(client, image.mapWidth, image.mapHeight);
-    const MapFrame frame{MapView{fit.zoom, fit.offsetX, fit.offsetY}, client, image.mapWidth, image.mapHeight};
+    const MapFrame frame{MapView{fit.zoom, fit.offsetX, fit.offsetY}, client, image.mapWidth,
+                         image.mapHeight};
     paintMapMargins(p, frame);
     drawMapPicture(p, rgb, frame, QRect(QPoint(0, 0), client));
 }
@@ -81,6 +95,16 @@ QImage loadTitlePicture()
     if (img.isNull()) return drawnTitlePicture();
     if (img.size() != QSize(kTitleWidth, kTitleHeight)) img = img.scaled(kTitleWidth, kTitleHeight);
     return img.convertToFormat(QImage::Format_RGB32);
+}
+
+QString titleNotice()
+{
+    static const QString notice = [] {
+        QFile file(QStringLiteral(":/title/notice.txt"));
+        if (!file.open(QIODevice::ReadOnly)) return QString();
+        return QString::fromUtf8(file.readLine()).trimmed();
+    }();
+    return notice;
 }
 
 TitlePlacement placeTitle(QSize client)
@@ -110,13 +134,20 @@ void paintScreen(QPainter& p, const Game& g, const MapImage& image, ViewRaster& 
                  QSize client)
 {
     switch (g.display.screenMode) {
-    case 1: paintTitle(p, title, client); break;
-    case 2: paintPreview(p, image, raster.sync(g, image), client); break;
-    case 4: paintLoading(p, client); break;
-    case 10:
-        if (g.flags.noGame == 0) paintBarCharts(p, g, image, raster.sync(g, image), client);
-        break;
-    default: break;
+        case 1:
+            paintTitle(p, title, client);
+            break;
+        case 2:
+            paintPreview(p, image, raster.sync(g, image), client);
+            break;
+        case 4:
+            paintLoading(p, client);
+            break;
+        case 10:
+            if (g.flags.noGame == 0) paintBarCharts(p, g, image, raster.sync(g, image), client);
+            break;
+        default:
+            break;
     }
 }
 

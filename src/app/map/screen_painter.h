@@ -18,6 +18,10 @@ inline const char* const kVersionText = "Version 2.40.01";
 // The title picture built into the program, or one drawn here when it is missing.
 QImage loadTitlePicture();
 
+// The notice line under the title: the first line of the notice built into
+// the program.
+QString titleNotice();
+
 // The title picture is doubled when there is room for twice its size.
 struct TitlePlacement {
     int scale = 1;

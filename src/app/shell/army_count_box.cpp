@@ -8,7 +8,8 @@
 #include <QScrollBar>
 #include <algorithm>
 
-#include "shell/player_button.h"
+#include "settings/player_button.h"
+#include "shell/dialog_units.h"
 #include "ui_army_box_buttons.h"
 #include "ui_army_box_minmax.h"
 #include "ui_army_box_simple.h"
@@ -24,7 +25,10 @@ QPushButton* findButton(QWidget* owner, const char* name)
 }  // namespace
 
 ArmyCountBox::ArmyCountBox(Game& game, ShellState& shell, QWidget* mainWindow, int layout, Mode mode)
-    : QDialog(mainWindow, Qt::Dialog | Qt::FramelessWindowHint), game_(game), shell_(shell), mainWindow_(mainWindow),
+    : QDialog(mainWindow, Qt::Dialog | Qt::FramelessWindowHint),
+      game_(game),
+      shell_(shell),
+      mainWindow_(mainWindow),
       mode_(mode)
 {
     setModal(true);
@@ -38,13 +42,20 @@ ArmyCountBox::ArmyCountBox(Game& game, ShellState& shell, QWidget* mainWindow, i
         value_ = 0;
     }
     switch (layout) {
-    case 1: build<Ui::ArmyBoxMinMax>(); break;
-    case 2: build<Ui::ArmyBoxButtons>(); break;
-    default: build<Ui::ArmyBoxSimple>(); break;
+        case 1:
+            build<Ui::ArmyBoxMinMax>();
+            break;
+        case 2:
+            build<Ui::ArmyBoxButtons>();
+            break;
+        default:
+            build<Ui::ArmyBoxSimple>();
+            break;
     }
 }
 
-template <class Form> void ArmyCountBox::build()
+template <class Form>
+void ArmyCountBox::build()
 {
     Form form;
     form.setupUi(this);
@@ -67,14 +78,16 @@ template <class Form> void ArmyCountBox::build()
         bar_->setMinimumWidth(dialogUnits(*this, 43, 10).width());
         connect(bar_, &QScrollBar::valueChanged, this, &ArmyCountBox::setValue);
     }
-    player_->setPlayer(&game_, game_.state.currentPlayer);
+    player_->setFocusPolicy(Qt::NoFocus);  // Enter and typing go to the number
+    player_->setPlayer(game_, game_.state.currentPlayer);
     player_->setMinimumWidth(dialogUnits(*this, 52, 12).width());
-    connect(player_, &QPushButton::clicked, this, [this] {
+    connect(player_, &QAbstractButton::clicked, this, [this] {
         shell_.panelCorner = shell_.panelCorner % 4 + 1;
         emit cornerChanged();
         placeInCorner();
     });
-    const std::pair<const char*, int> steps[] = {{"minus5Button", -5}, {"minus1Button", -1}, {"plus1Button", 1}, {"plus5Button", 5}};
+    const std::pair<const char*, int> steps[] = {
+        {"minus5Button", -5}, {"minus1Button", -1}, {"plus1Button", 1}, {"plus5Button", 5}};
     for (auto [name, step] : steps)
         if (QPushButton* b = findButton(this, name))
             connect(b, &QPushButton::clicked, this, [this, step] { setValue(value_ + step); });

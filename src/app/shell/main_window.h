@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "map/map_image.h"
 #include "model/game.h"
@@ -23,6 +24,8 @@ class MainWindow : public QMainWindow {
     Q_OBJECT
 
 public:
+    // Applies the built-in settings, then those of the user's configuration
+    // file ($XDG_CONFIG_HOME/orvantis/WinOrva.CNF, read once, here).
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
 
@@ -35,11 +38,13 @@ public:
     StatusPanel* statusPanel() { return panel_.get(); }
     QtGameUi& ui() { return *ui_; }
     bool timerRunning() const { return timer_.isActive(); }
+    const std::string& configurationFile() const { return configPath_; }
 
-    // Plays the welcome sound once the window is up.
+    // Shows the title screen and plays the welcome sound once the window is up.
     void finishStartUp();
     bool setStepTimer(bool on);
     // Runs a dialog or message box with the game held and the panel hidden.
+    // Nested inside a game step it leaves the step's hold on the game alone.
     void runModal(const std::function<void()>& dialog);
     void createStatusPanel();
     void destroyStatusPanel();
@@ -48,13 +53,21 @@ public:
     void leaveGame();
 
     // Commands of the menu, also for tests.
+    void newGame();
     bool startNewGame();
+    void loadGame();
+    void saveGame();
+    void restartGame();
+    void saveConfiguration();
     void copyMapToClipboard();
     void pauseGame();
     void showBarCharts();
     void showAbout();
     void choosePlacementBox();
     void requestExit();
+    // Save Game's dialog and file; 1 when written. Also the rules' offer to
+    // save a game before its first round.
+    int saveCurrentGame();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -66,12 +79,18 @@ private:
     void tick();
     void onMapClicked(QPoint position);
     bool selectMap();
+    enum class LoadOutcome { Loaded, Cancelled, Failed };
+    LoadOutcome loadSavedGameAndMap();
+    void applyStartupSettings();
     bool gameInProgress() const;
     bool confirmQuit();
+    void endCurrentGame();
+    void showStop(const QString& text, const QString& caption);
 
     Game game_;
     MapImage image_;
     ShellState shell_;
+    std::string configPath_;
     MapWidget* map_ = nullptr;
     std::unique_ptr<MapHighlighter> highlighter_;
     std::unique_ptr<SoundPlayer> sounds_;

@@ -1,32 +1,28 @@
 #include "shell/qt_game_ui.h"
 
-#include <QFileDialog>
-#include <QMessageBox>
-#include <QStringList>
-
 #include "map/map_highlighter.h"
+#include "settings/starting_player_dialog.h"
 #include "shell/army_count_box.h"
 #include "shell/blocking_pause.h"
 #include "shell/main_window.h"
 #include "shell/sound_player.h"
-#include "shell/starting_player_dialog.h"
 #include "shell/status_panel.h"
 
 namespace orv {
 namespace {
 
-QString text(std::string_view s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
+QString text(std::string_view s)
+{
+    return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
+}
 
 }  // namespace
 
+QtGameUi::QtGameUi(MainWindow& window) : window_(window), files_(&window), messages_(&window) {}
+
 void QtGameUi::showMessage(std::string_view message, std::string_view caption, MessageIcon icon)
 {
-    const QMessageBox::Icon icons[] = {QMessageBox::NoIcon, QMessageBox::Critical, QMessageBox::Warning,
-                                       QMessageBox::Information, QMessageBox::Question};
-    window_.runModal([&] {
-        QMessageBox box(icons[static_cast<int>(icon)], text(caption), text(message), QMessageBox::Ok, &window_);
-        box.exec();
-    });
+    window_.runModal([&] { messages_.showMessage(message, caption, icon); });
 }
 
 void QtGameUi::refreshStatus()
@@ -61,7 +57,8 @@ int QtGameUi::askArmyCount(int, int)
     Game& g = window_.game();
     int chosen = g.state.armiesToPlace;
     window_.runModal([&] {
-        chosen = runArmyCountBox(g, window_.shell(), &window_, ArmyCountBox::Mode::Placement, g.display.placementBoxType);
+        chosen = runArmyCountBox(g, window_.shell(), &window_, ArmyCountBox::Mode::Placement,
+                                 g.display.placementBoxType);
     });
     return chosen;
 }
@@ -69,79 +66,90 @@ int QtGameUi::askArmyCount(int, int)
 int QtGameUi::chooseStartingPlayer()
 {
     int chosen = 0;
-    window_.runModal([&] { chosen = runStartingPlayerDialog(window_.game(), &window_); });
+    window_.runModal([&] {
+        StartingPlayerDialog dialog(window_.game(), &window_);
+        dialog.exec();
+        chosen = dialog.chosenPlayer();
+    });
     return chosen;
 }
 
 bool QtGameUi::askYesNo(std::string_view question, std::string_view caption)
 {
     bool yes = false;
-    window_.runModal([&] {
-        yes = QMessageBox::question(&window_, text(caption), text(question), QMessageBox::Yes | QMessageBox::No) ==
-              QMessageBox::Yes;
-    });
+    window_.runModal([&] { yes = files_.askYesNo(question, caption); });
     return yes;
 }
-
-namespace {
-
-FileChoice runFileDialog(QWidget* parent, const FileDialogRequest& request, QFileDialog::AcceptMode mode)
-{
-    QFileDialog dialog(parent, text(request.title));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(mode);
-    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-    QStringList filters;
-    for (const FileDialogFilter& f : request.filters) {
-        // "*.*" would hide files without a dot; keep the label, match everything.
-        const std::string pattern = f.pattern == "*.*" ? "*" : f.pattern;
-        filters << text(f.label).section('(', 0, 0).trimmed() + " (" + text(pattern) + ")";
-    }
-    dialog.setNameFilters(filters);
-    if (!request.defaultExtension.empty()) dialog.setDefaultSuffix(text(request.defaultExtension));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-    return {FileDialogOutcome::Chosen, dialog.selectedFiles().first().toStdString()};
-}
-
-}  // namespace
 
 FileChoice QtGameUi::chooseSaveFile(const FileDialogRequest& request)
 {
     FileChoice choice;
-    window_.runModal([&] { choice = runFileDialog(&window_, request, QFileDialog::AcceptSave); });
+    window_.runModal([&] { choice = files_.chooseSaveFile(request); });
     return choice;
 }
 
 FileChoice QtGameUi::chooseOpenFile(const FileDialogRequest& request)
 {
     FileChoice choice;
-    window_.runModal([&] { choice = runFileDialog(&window_, request, QFileDialog::AcceptOpen); });
+    window_.runModal([&] { choice = files_.chooseOpenFile(request); });
     return choice;
 }
 
-bool QtGameUi::enterTitleAndDescription(TitleBoxMode, std::string&, std::string&) { return false; }
+bool QtGameUi::enterTitleAndDescription(TitleBoxMode mode, std::string& title, std::string& description)
+{
+    bool entered = false;
+    window_.runModal([&] { entered = files_.enterTitleAndDescription(mode, title, description); });
+    return entered;
+}
 
 void QtGameUi::showCampaignInformation(const CampaignInformation& info)
 {
-    showMessage(info.scenarioTitle + "\n\n" + info.scenarioDescription, info.campaignTitle, MessageIcon::Information);
+    window_.runModal([&] { files_.showCampaignInformation(info); });
 }
 
-void QtGameUi::saveGameInteractively() {}
+void QtGameUi::saveGameInteractively()
+{
+    window_.saveCurrentGame();
+}
 
-void QtGameUi::refreshTerritoryColors(int territory) { window_.highlighter().refreshTerritoryColors(territory); }
-void QtGameUi::flashTerritory(int territory) { window_.highlighter().flashTerritory(territory); }
-void QtGameUi::flashTerritoryAndPause(int territory) { window_.highlighter().flashTerritoryAndPause(territory); }
-void QtGameUi::invalidateContinentLabel(int continent) { window_.highlighter().invalidateContinentLabel(continent); }
-void QtGameUi::updateConnectorColour() { window_.highlighter().updateConnectorColour(); }
+void QtGameUi::refreshTerritoryColors(int territory)
+{
+    window_.highlighter().refreshTerritoryColors(territory);
+}
+void QtGameUi::flashTerritory(int territory)
+{
+    window_.highlighter().flashTerritory(territory);
+}
+void QtGameUi::flashTerritoryAndPause(int territory)
+{
+    window_.highlighter().flashTerritoryAndPause(territory);
+}
+void QtGameUi::invalidateContinentLabel(int continent)
+{
+    window_.highlighter().invalidateContinentLabel(continent);
+}
+void QtGameUi::updateConnectorColour()
+{
+    window_.highlighter().updateConnectorColour();
+}
 
 void QtGameUi::advanceGameOverMarquee()
 {
     window_.highlighter().advanceGameOverMarquee([this] { window_.showStatusPanel(true); });
 }
 
-void QtGameUi::playSound(int event) { window_.sounds().playSound(event); }
-void QtGameUi::pause(int milliseconds) { blockingPause(milliseconds); }
-void QtGameUi::setWindowTitle(std::string_view title) { window_.setWindowTitle(text(title)); }
+void QtGameUi::playSound(int event)
+{
+    window_.sounds().playSound(event);
+}
+void QtGameUi::pause(int milliseconds)
+{
+    blockingPause(milliseconds);
+}
+void QtGameUi::setWindowTitle(std::string_view title)
+{
+    window_.setWindowTitle(text(title));
+}
 
 bool QtGameUi::takeExitRequest()
 {
@@ -151,7 +159,10 @@ bool QtGameUi::takeExitRequest()
     return requested;
 }
 
-void QtGameUi::endGame() { window_.leaveGame(); }
+void QtGameUi::endGame()
+{
+    window_.leaveGame();
+}
 void QtGameUi::advanceCampaign() {}
 
 }  // namespace orv

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "port/game_ui.h"
+#include "shell/qt_file_dialogs.h"
 
 namespace orv {
 
@@ -10,7 +11,7 @@ class MainWindow;
 // questions by modal boxes inside the busy bracket.
 class QtGameUi : public GameUi {
 public:
-    explicit QtGameUi(MainWindow& window) : window_(window) {}
+    explicit QtGameUi(MainWindow& window);
 
     void showMessage(std::string_view text, std::string_view caption, MessageIcon icon) override;
     void refreshStatus() override;
@@ -39,6 +40,8 @@ public:
 
 private:
     MainWindow& window_;
+    QtFileDialogs files_;
+    QtMessages messages_;
 };
 
 }  // namespace orv

@@ -2,6 +2,8 @@
 
 #include <QEvent>
 
+#include "settings/player_button.h"
+#include "shell/dialog_units.h"
 #include "shell/status_texts.h"
 #include "ui_status_panel.h"
 
@@ -12,14 +14,18 @@ StatusPanel::StatusPanel(Game& game, ShellState& shell, QWidget* client)
 {
     ui_->setupUi(this);
     setAutoFillBackground(true);
-    ui_->playerButton->setPlayer(&game_, game_.state.currentPlayer);
+    // The keyboard belongs to the main window; the panel is only clicked.
+    ui_->playerButton->setFocusPolicy(Qt::NoFocus);
+    ui_->playerButton->setPlayer(game_, game_.state.currentPlayer);
     const QSize lineSize = dialogUnits(*this, 79, 12);
     const QSize buttonSize = dialogUnits(*this, 30, 12);
     // The longest prompts must fit on one line.
-    const int textWidth = std::max(lineSize.width(), fontMetrics().horizontalAdvance(QStringLiteral("Press 'Exit' to continue")) + 4);
+    const int textWidth = std::max(
+        lineSize.width(), fontMetrics().horizontalAdvance(QStringLiteral("Press 'Exit' to continue")) + 4);
     ui_->firstLine->setMinimumWidth(textWidth);
     ui_->secondLine->setMinimumWidth(textWidth);
-    ui_->exitButton->setFixedSize(buttonSize.expandedTo(ui_->exitButton->sizeHint().boundedTo(QSize(1000, buttonSize.height() + 8))));
+    ui_->exitButton->setFixedSize(
+        buttonSize.expandedTo(ui_->exitButton->sizeHint().boundedTo(QSize(1000, buttonSize.height() + 8))));
     ui_->playerButton->setMinimumHeight(ui_->exitButton->height());
     ui_->playerButton->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     adjustSize();
@@ -28,7 +34,7 @@ StatusPanel::StatusPanel(Game& game, ShellState& shell, QWidget* client)
         shell_.exitRequested = 1;
         emit focusToMainWindow();
     });
-    connect(ui_->playerButton, &QPushButton::clicked, this, [this] {
+    connect(ui_->playerButton, &QAbstractButton::clicked, this, [this] {
         shell_.panelCorner = shell_.panelCorner % 4 + 1;
         place();
         emit cornerChanged();
@@ -41,8 +47,14 @@ StatusPanel::StatusPanel(Game& game, ShellState& shell, QWidget* client)
 
 StatusPanel::~StatusPanel() = default;
 
-QString StatusPanel::firstLine() const { return ui_->firstLine->text(); }
-QString StatusPanel::secondLine() const { return ui_->secondLine->text(); }
+QString StatusPanel::firstLine() const
+{
+    return ui_->firstLine->text();
+}
+QString StatusPanel::secondLine() const
+{
+    return ui_->secondLine->text();
+}
 
 bool StatusPanel::eventFilter(QObject* watched, QEvent* event)
 {
@@ -66,7 +78,10 @@ void StatusPanel::setLines(const std::string& first, const std::string& second)
     ui_->secondLine->setText(QString::fromStdString(second));
 }
 
-void StatusPanel::redrawColourButton() { ui_->playerButton->setPlayer(&game_, game_.state.currentPlayer); }
+void StatusPanel::redrawColourButton()
+{
+    ui_->playerButton->setPlayer(game_, game_.state.currentPlayer);
+}
 
 void StatusPanel::refreshStatus()
 {

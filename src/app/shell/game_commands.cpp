@@ -1,0 +1,244 @@
+// The commands that start, end, save and load games, and save the settings.
+#include "map/map_files.h"
+#include "map/map_highlighter.h"
+#include "map/map_widget.h"
+#include "map/palette_ops.h"
+#include "model/model_ops.h"
+#include "model/text_field.h"
+#include "persistence/configuration.h"
+#include "persistence/saved_game.h"
+#include "rules/end_of_game.h"
+#include "rules/game_step.h"
+#include "settings/game_text.h"
+#include "settings/map_file_choice.h"
+#include "settings/map_selection_dialog.h"
+#include "settings/use_this_map_dialog.h"
+#include "shell/blocking_pause.h"
+#include "shell/main_window.h"
+#include "shell/qt_file_dialogs.h"
+#include "shell/qt_game_ui.h"
+#include "shell/status_panel.h"
+
+namespace orv {
+namespace {
+
+QString mapPathOf(const Game& g)
+{
+    return fromPathBytes(std::string(textOf(g.state.mapPath)));
+}
+
+}  // namespace
+
+void MainWindow::newGame()
+{
+    if (gameInProgress() && !confirmQuit()) return;
+    if (game_.flags.noGame == 0) endCurrentGame();
+    startNewGame();
+}
+
+bool MainWindow::selectMap()
+{
+    bool accepted = false;
+    runModal([&] {
+        MapSelectionDialog dialog(game_, this);
+        accepted = dialog.exec() == QDialog::Accepted;
+    });
+    if (!accepted) return false;
+    for (;;) {
+        game_.flags.noGame = 1;
+        game_.display.screenMode = 4;
+        map_->repaintNow();
+        if (game_.state.mapSource == -1 && !chooseMapFile(game_, *ui_, *ui_)) return false;
+        if (!loadMap(game_, image_, *ui_)) {
+            showStop(QStringLiteral("Unable to load file: '%1'").arg(mapPathOf(game_)),
+                     QStringLiteral("File Open error"));
+            return false;
+        }
+        deriveMapTables(game_, image_);
+        map_->imageReplaced();
+        map_->updateScrollRanges();
+        game_.display.screenMode = 2;
+        // The preview shows the continents, each in a colour of its own.
+        for (int t = 1; t <= game_.territoryCount; ++t) {
+            const int c = game_.territories[t].continent;
+            image_.colourTable[territorySlot(t)] = game_.playerRecords[(c - 1) % kPlayerSlots + 1].colour;
+        }
+        map_->imageReplaced();
+        map_->repaintNow();
+        UseThisMapDialog::Answer answer = UseThisMapDialog::Answer::Cancelled;
+        runModal([&] {
+            UseThisMapDialog dialog(game_, image_.mapWidth, image_.mapHeight, this);
+            dialog.exec();
+            answer = dialog.answer();
+        });
+        if (answer == UseThisMapDialog::Answer::Yes) break;
+        if (answer == UseThisMapDialog::Answer::Cancelled || game_.state.mapSource != -1) return false;
+    }
+    for (int t = 1; t <= game_.territoryCount; ++t) game_.territories[t].owner = 0;
+    recolourTerritories(game_, image_, -1);
+    map_->imageReplaced();
+    game_.display.screenMode = 0;
+    map_->repaintNow();
+    return true;
+}
+
+bool MainWindow::startNewGame()
+{
+    game_.flags.busy = 1;
+    GameStateBlock& s = game_.state;
+    s.currentPlayer = s.roundNumber = s.blockadeActive = s.markedTerritory = s.armiesToPlace = 0;
+    s.fromTerritory = s.toTerritory = 0;
+    s.gamePhase = PhaseHeld;
+    s.campaignActive = 0;
+    game_.territoryCount = game_.continentCount = 0;
+    if (!selectMap()) {
+        game_.flags.noGame = 1;
+        destroyMapImage(image_);
+        map_->imageReplaced();
+        game_.display.screenMode = 1;
+        map_->updateScrollRanges();
+        map_->repaintNow();
+        game_.flags.busy = 0;
+        return false;
+    }
+    game_.flags.busy = 0;
+    game_.flags.noGame = 0;
+    s.gamePhase = PhaseSetUp;
+    setStepTimer(true);
+    createStatusPanel();
+    map_->updateScrollRanges();
+    showStatusPanel(true);
+    return true;
+}
+
+MainWindow::LoadOutcome MainWindow::loadSavedGameAndMap()
+{
+    game_.flags.noGame = 1;
+    game_.state.campaignActive = 0;
+    map_->updateScrollRanges();
+    game_.display.screenMode = 4;
+    map_->repaintNow();
+    const int read = readSavedGame(game_, *ui_, *ui_);
+    // The reader shows the title screen again when its dialog is cancelled.
+    const bool cancelled = game_.display.screenMode == 1;
+    if (!read) {
+        game_.display.screenMode = 1;
+        map_->repaintNow();
+        return cancelled ? LoadOutcome::Cancelled : LoadOutcome::Failed;
+    }
+    // The map must be the one the game was saved on: with another number of
+    // territories the saved owners and armies would land on the wrong ones.
+    const int savedTerritories = game_.territoryCount;
+    if (!loadMap(game_, image_, *ui_) || game_.territoryCount != savedTerritories) {
+        showStop(QStringLiteral("Unable to load map: '%1'").arg(mapPathOf(game_)),
+                 QStringLiteral("File Open error"));
+        game_.display.screenMode = 1;
+        return LoadOutcome::Failed;
+    }
+    deriveMapTables(game_, image_);
+    map_->imageReplaced();
+    game_.display.screenMode = 0;
+    game_.flags.busy = 0;
+    game_.flags.noGame = 0;
+    createStatusPanel();
+    setStepTimer(true);
+    map_->updateScrollRanges();
+    ui_->refreshTerritoryColors(-1);
+    map_->repaintNow();
+    if (game_.state.roundNumber >= 1)
+        setWindowTitle(QStringLiteral("Orvantis Round: %1").arg(game_.state.roundNumber));
+    showStatusPanel(true);
+    ui_->refreshStatus();
+    return LoadOutcome::Loaded;
+}
+
+void MainWindow::loadGame()
+{
+    if (game_.flags.noGame == 0) {
+        if (!confirmQuit()) return;
+        endCurrentGame();
+    }
+    game_.flags.busy = 1;
+    const LoadOutcome outcome = loadSavedGameAndMap();
+    if (outcome == LoadOutcome::Loaded) return;
+    // A Cancel in the file dialog is no failure: back to the title screen
+    // with every setting as it was.
+    if (outcome == LoadOutcome::Failed) {
+        ui_->showMessage("Unable to read this file", "File Error", MessageIcon::Stop);
+        // The saved game's settings may already have replaced the user's.
+        applyStartupSettings();
+    }
+    endGame(game_, *ui_);
+    game_.flags.busy = 0;
+}
+
+int MainWindow::saveCurrentGame()
+{
+    return orv::saveGame(game_, image_.colourTable, *ui_, *ui_);
+}
+
+void MainWindow::saveGame()
+{
+    if (game_.flags.noGame == 1) {
+        ui_->showMessage("No Game is in progress", "Unable to Save Game", MessageIcon::Warning);
+        return;
+    }
+    runModal([this] { saveCurrentGame(); });
+}
+
+void MainWindow::restartGame()
+{
+    if (game_.flags.noGame == 1) {
+        ui_->showMessage("No Game is in progress", "Unable to restart the game", MessageIcon::Warning);
+        return;
+    }
+    game_.flags.busy = 1;
+    if (gameInProgress()) {
+        showStatusPanel(false);
+        const auto answer =
+            QtMessages(this).askYesNoCancel("Do you want to restart your current game?", "Game in progress");
+        dropQueuedInput();
+        showStatusPanel(true);
+        if (answer != QtMessages::Answer::Yes) {
+            game_.flags.busy = 0;
+            return;
+        }
+    }
+    game_.state.gamePhase = PhaseRestart;
+    gameStep(game_, *ui_, 0);
+    dropQueuedInput();
+    game_.flags.busy = 0;
+}
+
+void MainWindow::saveConfiguration()
+{
+    runModal([this] {
+        if (!QtMessages(this).askYesNo("Do you want to make the current settings your default settings?",
+                                       "Game Configuration Save"))
+            return;
+        if (!writeConfiguration(game_, configPath_, *ui_))
+            ui_->showMessage("Unable to save configuration", "File Error", MessageIcon::Stop);
+    });
+}
+
+void MainWindow::requestExit()
+{
+    game_.flags.busy = 1;
+    showStatusPanel(false);
+    if (game_.flags.noGame == 1 || game_.state.gamePhase == PhaseGameWon) {
+        if (game_.flags.noGame == 0) endCurrentGame();
+        closing_ = true;
+        close();
+        return;
+    }
+    const auto answer =
+        QtMessages(this).askYesNoCancel("Do you want to quit your current game?", "Game in progress");
+    if (answer == QtMessages::Answer::Yes)
+        endCurrentGame();
+    else
+        showStatusPanel(true);
+    dropQueuedInput();
+    game_.flags.busy = 0;
+}
+
+}  // namespace orv

@@ -1,0 +1,102 @@
+// The menu bar and the commands that show something without touching the
+// game's files.
+#include <QApplication>
+#include <QClipboard>
+#include <QMenuBar>
+
+#include "map/map_widget.h"
+#include "model/model_ops.h"
+#include "rules/game_step.h"
+#include "settings/about_dialog.h"
+#include "settings/placement_box_type_dialog.h"
+#include "shell/army_count_box.h"
+#include "shell/main_window.h"
+#include "shell/qt_game_ui.h"
+#include "shell/status_panel.h"
+
+namespace orv {
+
+void MainWindow::buildMenus()
+{
+    // Commands of later steps get their entries with their behaviour; the
+    // separators stand where those entries will close their groups.
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->addAction(QStringLiteral("New Game"), this, &MainWindow::newGame);
+    file->addAction(QStringLiteral("Load Game"), this, &MainWindow::loadGame);
+    file->addAction(QStringLiteral("Save Game"), this, &MainWindow::saveGame);
+    file->addSeparator();
+    file->addAction(QStringLiteral("Restart Current Game"), this, &MainWindow::restartGame);
+    file->addSeparator();
+    file->addAction(QStringLiteral("Save Configuration"), this, &MainWindow::saveConfiguration);
+    file->addAction(QStringLiteral("Copy Map to Clipboard"), this, &MainWindow::copyMapToClipboard);
+    QAction* exit = file->addAction(QStringLiteral("E&xit"), this, &MainWindow::requestExit);
+    exit->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
+
+    QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
+    options->addAction(QStringLiteral("Place Armies Dialog Box"), this, &MainWindow::choosePlacementBox);
+    QMenu* statistics = menuBar()->addMenu(QStringLiteral("&Statistics"));
+    statistics->setEnabled(false);
+    QMenu* graphs = menuBar()->addMenu(QStringLiteral("&Graphs"));
+    graphs->addAction(QStringLiteral("Bar Charts"), this, &MainWindow::showBarCharts);
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    help->addAction(QStringLiteral("Refresh Display"), this, [this] { map_->repaintNow(); });
+    help->addAction(QStringLiteral("Pause Game"), this, &MainWindow::pauseGame);
+    QAction* about = help->addAction(QStringLiteral("&About"), this, &MainWindow::showAbout);
+    about->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Slash));
+}
+
+void MainWindow::copyMapToClipboard()
+{
+    if (game_.flags.noGame == 1 || image_.empty()) return;
+    QImage copy(image_.mapWidth, image_.mapHeight, QImage::Format_RGB32);
+    if (copy.isNull()) {
+        showStop(QStringLiteral("Unable to allocate clipboard memory"), QStringLiteral("Memory Error"));
+        return;
+    }
+    for (int y = 0; y < image_.mapHeight; ++y)
+        for (int x = 0; x < image_.mapWidth; ++x) {
+            const Rgb c = image_.colourTable[image_.pixel(x, y)];
+            copy.setPixel(x, y, qRgb(c.red, c.green, c.blue));
+        }
+    QApplication::clipboard()->setImage(copy);
+}
+
+void MainWindow::pauseGame()
+{
+    if (game_.flags.noGame == 1) return;
+    orv::pauseGame(game_);
+    ui_->refreshStatus();
+}
+
+void MainWindow::showBarCharts()
+{
+    if (game_.state.gamePhase < 0 || game_.flags.noGame == 1) {
+        ui_->showMessage("No Game is in progress", "Unable to Show Statistics", MessageIcon::Warning);
+        return;
+    }
+    recountPlayers(game_);
+    game_.display.screenMode = 10;
+    showStatusPanel(false);
+    map_->repaintNow();
+}
+
+void MainWindow::showAbout()
+{
+    runModal([this] {
+        AboutDialog about(this);
+        about.exec();
+    });
+}
+
+void MainWindow::choosePlacementBox()
+{
+    runModal([this] {
+        PlacementBoxTypeDialog dialog(
+            game_,
+            [this](int boxType) { runArmyCountBox(game_, shell_, this, ArmyCountBox::Mode::Test, boxType); },
+            this);
+        dialog.exec();
+    });
+}
+
+}  // namespace orv

@@ -1,0 +1,394 @@
+// One game played through the real main window, from the title screen to
+// Exit: every dialog is answered by polling the active modal widget.
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QtTest>
+
+#include <functional>
+#include <vector>
+
+#include "map/map_widget.h"
+#include "map/palette.h"
+#include "model/model_ops.h"
+#include "persistence/saved_game.h"
+#include "shell/army_count_box.h"
+#include "shell/main_window.h"
+#include "shell/qt_game_ui.h"
+#include "shell/status_panel.h"
+
+using namespace orv;
+
+namespace {
+
+// Answers whatever modal window is open with the current handler; what the
+// handler leaves open is rejected, so a broken test fails instead of hanging.
+class Answerer : public QObject {
+public:
+    using Handler = std::function<bool(QWidget*)>;
+
+    explicit Answerer(Handler handler) : handler_(std::move(handler))
+    {
+        connect(&timer_, &QTimer::timeout, this, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || !modal->isVisible()) return;
+            seen << modal->windowTitle();
+            if (!handler_(modal)) {
+                unanswered << modal->windowTitle();
+                if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
+            }
+        });
+        timer_.start(10);
+    }
+
+    QStringList seen;
+    QStringList unanswered;
+
+private:
+    Handler handler_;
+    QTimer timer_;
+};
+
+bool click(QWidget* root, const QString& text)
+{
+    for (auto* b : root->findChildren<QAbstractButton*>())
+        if (b->text() == text && b->isVisible()) {
+            b->click();
+            return true;
+        }
+    return false;
+}
+
+bool chooseFile(QWidget* w, const QString& path)
+{
+    auto* dialog = qobject_cast<QFileDialog*>(w);
+    if (!dialog) return false;
+    dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(path);
+    static_cast<QDialog*>(dialog)->accept();
+    return true;
+}
+
+struct Position {
+    std::vector<std::pair<int, int>> territories;  // owner, armies
+    int phase = 0;
+    int player = 0;
+    int round = 0;
+    int armiesToPlace = 0;
+
+    static Position of(const Game& g)
+    {
+        Position p{{}, g.state.gamePhase, g.state.currentPlayer, g.state.roundNumber, g.state.armiesToPlace};
+        for (int t = 1; t <= g.territoryCount; ++t)
+            p.territories.emplace_back(g.territories[t].owner, g.territories[t].armies);
+        return p;
+    }
+    friend bool operator==(const Position&, const Position&) = default;
+};
+
+}  // namespace
+
+class GameFlowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void playsAGameFromTitleToExit();
+    void theOfferToSaveBeforePlayingWritesTheGame();
+
+private:
+    bool answer(QWidget* w);
+    void clickTerritory(int t);
+    bool humanToPlace() const;
+    int weakestEnemyNeighbour(int own) const;
+    void placeAllOn(int t);
+    void attackUntilCaptured(StatusPanel* panel);
+    void freeMove(StatusPanel* panel);
+
+    Game& game() { return window_->game(); }
+    const Game& game() const { return window_->game(); }
+
+    std::unique_ptr<QTemporaryDir> folder_;
+    std::unique_ptr<MainWindow> window_;
+    std::unique_ptr<Answerer> answerer_;
+    QString filePath_;             // what the next file dialog is given
+    QString quitAnswer_ = "&Yes";  // the answer to "Do you want to quit your current game?"
+    int armyAnswer_ = -1;          // typed into the army-count box; -1 keeps its value
+    QStringList armyPrompts_;
+    QStringList savedBoxes_;
+};
+
+void GameFlowTest::init()
+{
+    folder_ = std::make_unique<QTemporaryDir>();
+    qputenv("XDG_CONFIG_HOME", folder_->path().toLocal8Bit());
+    window_ = std::make_unique<MainWindow>();
+    window_->resize(1100, 800);
+    window_->show();
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    answerer_ = std::make_unique<Answerer>([this](QWidget* w) { return answer(w); });
+}
+
+void GameFlowTest::cleanup()
+{
+    answerer_.reset();
+    window_.reset();
+}
+
+bool GameFlowTest::answer(QWidget* w)
+{
+    const QString title = w->windowTitle();
+    if (auto* box = qobject_cast<ArmyCountBox*>(w)) {
+        armyPrompts_ << box->findChild<QLabel*>(QStringLiteral("promptLabel"))->text();
+        if (armyAnswer_ >= 0)
+            box->findChild<QLineEdit*>(QStringLiteral("numberEdit"))->setText(QString::number(armyAnswer_));
+        return click(w, QStringLiteral("OK"));
+    }
+    if (title == QStringLiteral("Map Selection")) return click(w, QStringLiteral("OK"));
+    if (title == QStringLiteral("Use This Map?")) return click(w, QStringLiteral("YES"));
+    if (title == QStringLiteral("Game in progress")) return click(w, quitAnswer_);
+    if (qobject_cast<QFileDialog*>(w)) return chooseFile(w, filePath_);
+    if (auto* box = qobject_cast<QMessageBox*>(w)) {
+        if (box->text() == QStringLiteral("Game has been saved")) savedBoxes_ << title;
+        return click(w, QStringLiteral("OK"));
+    }
+    return false;
+}
+
+// A left click on a pixel of t that lies well inside it.
+void GameFlowTest::clickTerritory(int t)
+{
+    const MapImage& image = window_->image();
+    const Territory& box = game().territories[t];
+    const MapView view = window_->mapWidget().view();
+    auto inside = [&](int x, int y) {
+        for (int dy = -3; dy <= 3; ++dy)
+            for (int dx = -3; dx <= 3; ++dx) {
+                const int px = x + dx, py = y + dy;
+                if (px < 0 || py < 0 || px >= image.mapWidth || py >= image.mapHeight) return false;
+                if (image.pixel(px, py) != territorySlot(t)) return false;
+            }
+        return true;
+    };
+    for (int y = box.boxTop; y <= box.boxBottom; ++y)
+        for (int x = box.boxLeft; x <= box.boxRight; ++x)
+            if (inside(x, y)) {
+                QTest::mouseClick(window_->mapWidget().viewport(), Qt::LeftButton, {},
+                                  QPoint(view.toWindowX(x), view.toWindowY(y)));
+                return;
+            }
+    QFAIL(qPrintable(QStringLiteral("no inner pixel in territory %1").arg(t)));
+}
+
+bool GameFlowTest::humanToPlace() const
+{
+    return game().state.currentPlayer == 1 && game().state.gamePhase == PhasePlaceSelect;
+}
+
+int GameFlowTest::weakestEnemyNeighbour(int own) const
+{
+    int best = 0;
+    for (int t = 1; t <= game().territoryCount; ++t)
+        if (game().territories[t].owner != 1 && isAdjacent(game(), own, t) &&
+            (best == 0 || game().territories[t].armies < game().territories[best].armies))
+            best = t;
+    return best;
+}
+
+void GameFlowTest::placeAllOn(int t)
+{
+    const int before = game().territories[t].armies;
+    const int toPlace = game().state.armiesToPlace;
+    QVERIFY(toPlace > 0);
+    armyAnswer_ = -1;  // the box opens on the most it offers
+    clickTerritory(t);
+    QTRY_VERIFY_WITH_TIMEOUT(game().state.gamePhase == PhaseSelectAttacker, 5000);
+    QCOMPARE(armyPrompts_.last(), QStringLiteral("Number of armies: %1").arg(toPlace));
+    QCOMPARE(game().territories[t].armies, before + toPlace);
+}
+
+void GameFlowTest::attackUntilCaptured(StatusPanel* panel)
+{
+    for (int tries = 0; tries < 20; ++tries) {
+        QTRY_VERIFY_WITH_TIMEOUT(game().state.gamePhase == PhaseSelectAttacker, 5000);
+        // The strongest of the human's territories against its weakest neighbour.
+        int from = 0;
+        for (int t = 1; t <= game().territoryCount; ++t)
+            if (game().territories[t].owner == 1 && game().territories[t].armies >= 2 &&
+                weakestEnemyNeighbour(t) &&
+                (from == 0 || game().territories[t].armies > game().territories[from].armies))
+                from = t;
+        QVERIFY(from != 0);
+        const int to = weakestEnemyNeighbour(from);
+        clickTerritory(from);
+        QTRY_COMPARE_WITH_TIMEOUT(game().state.gamePhase, int(PhaseSelectDefender), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(panel->firstLine(), QStringLiteral("Select the defending"), 2000);
+        clickTerritory(to);
+        while (game().territories[to].owner != 1) {
+            QTRY_VERIFY_WITH_TIMEOUT(
+                game().state.gamePhase != PhaseAttack || game().territories[to].owner == 1, 5000);
+            if (game().state.gamePhase != PhaseContinueAttack) break;
+            clickTerritory(to);
+        }
+        if (game().territories[to].owner == 1) {
+            // The box for moving in came up with the attacker's armies less one.
+            QVERIFY(armyPrompts_.last().startsWith(QStringLiteral("Number of armies: ")));
+            QVERIFY(game().territories[to].armies >= 1);
+            return;
+        }
+    }
+    QFAIL("no capture in 20 attacks");
+}
+
+void GameFlowTest::freeMove(StatusPanel* panel)
+{
+    QTRY_COMPARE_WITH_TIMEOUT(game().state.gamePhase, int(PhaseSelectDonor), 5000);
+    int donor = 0, receiver = 0;
+    for (int a = 1; a <= game().territoryCount && !receiver; ++a) {
+        if (game().territories[a].owner != 1 || game().territories[a].armies < 3) continue;
+        for (int b = 1; b <= game().territoryCount && !receiver; ++b)
+            if (b != a && game().territories[b].owner == 1 && isAdjacent(game(), a, b)) {
+                donor = a;
+                receiver = b;
+            }
+    }
+    QVERIFY(receiver != 0);
+    const int donorBefore = game().territories[donor].armies;
+    const int receiverBefore = game().territories[receiver].armies;
+    clickTerritory(donor);
+    QTRY_COMPARE_WITH_TIMEOUT(game().state.gamePhase, int(PhaseSelectReceiver), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(panel->firstLine(), QStringLiteral("Select territory to"), 2000);
+    armyAnswer_ = 1;
+    clickTerritory(receiver);
+    QTRY_COMPARE_WITH_TIMEOUT(game().territories[donor].armies, donorBefore - 1, 5000);
+    QCOMPARE(game().territories[receiver].armies, receiverBefore + 1);
+}
+
+void GameFlowTest::playsAGameFromTitleToExit()
+{
+    window_->finishStartUp();
+    QCOMPARE(game().display.screenMode, 1);
+    QCOMPARE(window_->windowTitle(), QStringLiteral("Orvantis"));
+
+    // New Game on "Orvantis", quick steps, a fixed draw of the dice.
+    game().display.stepIntervalMs = 100;
+    game().rng.seed(20240);
+    game().state.mapSource = 0;
+    window_->newGame();
+    QCOMPARE(answerer_->seen.mid(0, 2), (QStringList{"Map Selection", "Use This Map?"}));
+    QVERIFY(window_->timerRunning());
+    StatusPanel* panel = window_->statusPanel();
+    QVERIFY(panel);
+
+    // Dealing and the computers' turns run on the timer until the human places.
+    QTRY_VERIFY_WITH_TIMEOUT(humanToPlace(), 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(panel->firstLine(), QStringLiteral("Select territory for"), 2000);
+
+    // Placement through the army-count box, on a territory that can attack.
+    int base = 0;
+    for (int t = 1; t <= game().territoryCount && !base; ++t)
+        if (game().territories[t].owner == 1 && weakestEnemyNeighbour(t)) base = t;
+    placeAllOn(base);
+    if (QTest::currentTestFailed()) return;
+
+    // An enemy territory is no attacker: a warning, and the phase stays.
+    clickTerritory(weakestEnemyNeighbour(base));
+    QCOMPARE(panel->firstLine(), QStringLiteral("This territory does"));
+    QCOMPARE(panel->secondLine(), QStringLiteral("not belong to you"));
+    QCOMPARE(game().state.gamePhase, int(PhaseSelectAttacker));
+
+    const int ownedBefore = game().playerRecords[1].ownedTerritories;
+    attackUntilCaptured(panel);
+    if (QTest::currentTestFailed()) return;
+    QVERIFY(game().playerRecords[1].ownedTerritories > ownedBefore);
+
+    // Exit ends the attacks; one free move.
+    // An Exit that is already waiting when the prompt appears counts for nothing.
+    QTRY_COMPARE_WITH_TIMEOUT(panel->firstLine(), QStringLiteral("Select your attacking"), 5000);
+    QCOMPARE(game().state.gamePhase, int(PhaseSelectAttacker));
+    QVERIFY(click(panel, QStringLiteral("Exit")));
+    freeMove(panel);
+    if (QTest::currentTestFailed()) return;
+
+    // The computers play on the timer until the human's next round.
+    const int round = game().state.roundNumber;
+    QTRY_VERIFY_WITH_TIMEOUT(humanToPlace() && game().state.roundNumber == round + 1, 90000);
+    QCOMPARE(window_->windowTitle(), QStringLiteral("Orvantis Round: %1").arg(round + 1));
+
+    // Pause twice keeps the first phase; Exit resumes it.
+    window_->pauseGame();
+    window_->pauseGame();
+    QCOMPARE(game().state.gamePhase, int(PhaseHeld));
+    QCOMPARE(panel->firstLine(), QStringLiteral("Game is paused"));
+    QTest::qWait(250);  // ticks while paused change nothing
+    QCOMPARE(game().state.gamePhase, int(PhaseHeld));
+    QVERIFY(click(panel, QStringLiteral("Exit")));
+    QTRY_COMPARE_WITH_TIMEOUT(game().state.gamePhase, int(PhasePlaceSelect), 2000);
+
+    // Save Game, play on, Load Game: the saved position comes back.
+    const Position saved = Position::of(game());
+    filePath_ = folder_->filePath(QStringLiteral("flow.sav"));
+    window_->saveGame();
+    QCOMPARE(savedBoxes_, QStringList{filePath_});
+    QCOMPARE(QFileInfo(filePath_).size(), qint64(savedGameSize(game().territoryCount)));
+    int own = 0;
+    for (int t = 1; t <= game().territoryCount && !own; ++t)
+        if (game().territories[t].owner == 1) own = t;
+    placeAllOn(own);
+    if (QTest::currentTestFailed()) return;
+    QVERIFY(!(Position::of(game()) == saved));
+
+    quitAnswer_ = QStringLiteral("&Yes");
+    window_->loadGame();
+    QVERIFY(Position::of(game()) == saved);
+    QCOMPARE(game().flags.noGame, 0);
+    QCOMPARE(game().flags.busy, 0);
+    QCOMPARE(game().display.screenMode, 0);
+    QVERIFY(window_->timerRunning());
+    QVERIFY(window_->statusPanel());
+    QCOMPARE(window_->windowTitle(), QStringLiteral("Orvantis Round: %1").arg(saved.round));
+    QCOMPARE(window_->image().colourTable[territorySlot(own)], game().playerRecords[1].colour);
+    placeAllOn(own);  // and the game plays on from there
+    if (QTest::currentTestFailed()) return;
+
+    // Exit asks; No keeps the game, Yes ends it and the window stays open.
+    quitAnswer_ = QStringLiteral("&No");
+    window_->requestExit();
+    QCOMPARE(game().flags.noGame, 0);
+    QVERIFY(window_->timerRunning());
+    quitAnswer_ = QStringLiteral("&Yes");
+    window_->requestExit();
+    QCOMPARE(game().flags.noGame, 1);
+    QCOMPARE(game().display.screenMode, 1);
+    QCOMPARE(window_->windowTitle(), QStringLiteral("Orvantis"));
+    QVERIFY(!window_->statusPanel());
+    QVERIFY(window_->isVisible());
+    // On the title screen Exit closes the program at once.
+    window_->requestExit();
+    QVERIFY(!window_->isVisible());
+    QVERIFY2(answerer_->unanswered.isEmpty(), qPrintable(answerer_->unanswered.join(", ")));
+}
+
+void GameFlowTest::theOfferToSaveBeforePlayingWritesTheGame()
+{
+    window_->finishStartUp();
+    game().rng.seed(7);
+    window_->newGame();
+    QTRY_VERIFY_WITH_TIMEOUT(game().state.roundNumber >= 1, 20000);
+    filePath_ = folder_->filePath(QStringLiteral("before.sav"));
+    // As from inside the game step that asks: the step keeps its hold on the
+    // game through the dialogs, so the timer cannot step in meanwhile.
+    game().flags.busy = 1;
+    window_->ui().saveGameInteractively();
+    QCOMPARE(game().flags.busy, 1);
+    game().flags.busy = 0;
+    QCOMPARE(savedBoxes_, QStringList{filePath_});
+    QCOMPARE(QFileInfo(filePath_).size(), qint64(savedGameSize(game().territoryCount)));
+    QVERIFY(answerer_->seen.contains(QStringLiteral("Save Game as")));
+}
+
+QTEST_MAIN(GameFlowTest)
+#include "game_flow_test.moc"
