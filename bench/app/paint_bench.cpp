@@ -117,7 +117,7 @@ void paintLikeTheWidget(QPainter& p, const Game& g, const MapImage& image, ViewR
     if (g.display.eraseOnRefresh == 1) paintMapMargins(p, frame);
     drawMapPicture(p, raster.sync(g, image), frame, dirty);
     p.setFont(QApplication::font());
-    paintMapLabels(p, g, image, frame.view);
+    paintMapLabels(p, g, image, frame.view, dirty);
 }
 
 QImage blankTarget()
@@ -194,7 +194,7 @@ void BM_PaintPart(benchmark::State& state)
         if (part == 1) drawMapPicture(p, rgb, frame, QRect(QPoint(0, 0), kClient));
         if (part == 2) {
             p.setFont(QApplication::font());
-            paintMapLabels(p, *s.game, s.image, view);
+            paintMapLabels(p, *s.game, s.image, view, QRect(QPoint(0, 0), kClient));
         }
         p.end();
         benchmark::DoNotOptimize(target.constBits());
