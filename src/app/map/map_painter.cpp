@@ -18,21 +18,25 @@ void fillStrip(QPainter& p, int left, int top, int right, int bottom)
     if (right > left && bottom > top) p.fillRect(QRect(left, top, right - left, bottom - top), kMarginGrey);
 }
 
+// Six nested frames of one-pixel lines, dark on the left and top, light on
+// the right and bottom (drawn second, so they win at the shared corners).
+// Every line is axis-aligned, so each is filled as a one-pixel rectangle:
+// the same pixels as a line, without a line's per-pixel cost.
 void drawBevel(QPainter& p, const MapFrame& f)
 {
-    const int sx = f.view.scrollX;
-    const int sy = f.view.scrollY;
-    const int right = f.zoomedWidth() - sx;
-    const int bottom = f.zoomedHeight() - sy;
-    p.setPen(QColor(64, 64, 64));
+    const int left = -f.view.scrollX;
+    const int top = -f.view.scrollY;
+    const int right = f.zoomedWidth() + left;
+    const int bottom = f.zoomedHeight() + top;
+    const QColor dark(64, 64, 64);
+    const QColor light(127, 127, 127);
     for (int i = 0; i < 6; ++i) {
-        const QPoint pts[3] = {{-sx - i, bottom + i}, {-sx - i, -sy - i}, {right + i, -sy - i}};
-        p.drawPolyline(pts, 3);
+        p.fillRect(QRect(QPoint(left - i, top - i), QPoint(left - i, bottom + i)), dark);
+        p.fillRect(QRect(QPoint(left - i, top - i), QPoint(right + i, top - i)), dark);
     }
-    p.setPen(QColor(127, 127, 127));
     for (int i = 0; i < 6; ++i) {
-        const QPoint pts[3] = {{right + i, -sy - i}, {right + i, bottom + i}, {-sx - i, bottom + i}};
-        p.drawPolyline(pts, 3);
+        p.fillRect(QRect(QPoint(right + i, top - i), QPoint(right + i, bottom + i)), light);
+        p.fillRect(QRect(QPoint(left - i, bottom + i), QPoint(right + i, bottom + i)), light);
     }
 }
 
@@ -61,10 +65,15 @@ void paintMapMargins(QPainter& p, const MapFrame& f)
     const int ch = f.client.height();
     const int right = f.zoomedWidth() - sx;
     const int bottom = f.zoomedHeight() - sy;
-    if (sx < 0) fillStrip(p, 0, 0, -sx, ch);
-    if (cw - right > 0) fillStrip(p, right, 0, cw, ch);
+    // The side strips run only between the top and bottom ones: the same
+    // pixels, but each filled once, which matters when most of a large
+    // window is margin.
+    const int sideTop = sy < 0 ? -sy : 0;
+    const int sideBottom = ch - bottom > 0 ? bottom : ch;
     if (sy < 0) fillStrip(p, 0, 0, cw, -sy);
     if (ch - bottom > 0) fillStrip(p, 0, bottom, cw, ch);
+    if (sx < 0) fillStrip(p, 0, sideTop, -sx, sideBottom);
+    if (cw - right > 0) fillStrip(p, right, sideTop, cw, sideBottom);
     if (sx < 1 && sy < 1 && cw - right > 1 && ch - bottom > 1) drawBevel(p, f);
 }
 
@@ -81,32 +90,54 @@ void drawMapPicture(QPainter& p, const QImage& rgb, const MapFrame& f, const QRe
         return;
     }
     // Scaled by hand with the window-to-map transform, so what is drawn at a
-    // window pixel is exactly what a click there hits.
+    // window pixel is exactly what a click there hits. A band of rows at a
+    // time: a band is still in the cache when it is drawn, where a buffer of
+    // the whole window would go out to memory and back.
+    constexpr int kBandRows = 32;
+    const int bandRows = std::min(kBandRows, target.height());
     static thread_local QImage buffer;
-    if (buffer.width() < target.width() || buffer.height() < target.height())
-        buffer = QImage(std::max(buffer.width(), target.width()), std::max(buffer.height(), target.height()),
+    if (buffer.width() < target.width() || buffer.height() < bandRows)
+        buffer = QImage(std::max(buffer.width(), target.width()), std::max(buffer.height(), bandRows),
                         QImage::Format_RGB32);
     std::vector<int> column(static_cast<size_t>(target.width()));
     for (int i = 0; i < target.width(); ++i)
         column[i] = std::min(rgb.width() - 1, (target.x() + i + sx) * 100 / z);
     int lastRow = -1;
-    for (int j = 0; j < target.height(); ++j) {
-        const int y = std::min(rgb.height() - 1, (target.y() + j + sy) * 100 / z);
-        auto* dst = reinterpret_cast<QRgb*>(buffer.scanLine(j));
-        if (y == lastRow) {
-            std::copy_n(reinterpret_cast<const QRgb*>(buffer.constScanLine(j - 1)), target.width(), dst);
-            continue;
+    const QRgb* lastLine = nullptr;
+    for (int band = 0; band < target.height(); band += kBandRows) {
+        const int rows = std::min(kBandRows, target.height() - band);
+        for (int j = 0; j < rows; ++j) {
+            const int y = std::min(rgb.height() - 1, (target.y() + band + j + sy) * 100 / z);
+            auto* dst = reinterpret_cast<QRgb*>(buffer.scanLine(j));
+            if (y == lastRow) {
+                std::copy_n(lastLine, target.width(), dst);
+            } else {
+                const auto* src = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+                for (int i = 0; i < target.width(); ++i) dst[i] = src[column[i]];
+                lastRow = y;
+            }
+            lastLine = dst;
         }
-        const auto* src = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
-        for (int i = 0; i < target.width(); ++i) dst[i] = src[column[i]];
-        lastRow = y;
+        p.drawImage(QPoint(target.x(), target.y() + band), buffer, QRect(0, 0, target.width(), rows));
     }
-    p.drawImage(target.topLeft(), buffer, QRect(0, 0, target.width(), target.height()));
 }
 
-void paintMapLabels(QPainter& p, const Game& g, const MapImage& image, const MapView& view)
+void paintMapLabels(QPainter& p, const Game& g, const MapImage& image, const MapView& view, const QRect& dirty)
 {
     const int z = view.zoomPercent;
+    // Laying out a text costs far more than testing whether it can reach the
+    // dirty rectangle. A number of n digits is at most n widest glyphs wide
+    // and one line high (plus its one-pixel halo), centred on its box; the margin
+    // below is twice that, measured in the largest font the labels use.
+    QFont largest = p.font();
+    largest.setBold(true);
+    largest.setPixelSize(std::max(20, QFontMetrics(p.font()).height()));
+    const QFontMetrics metrics(largest);
+    auto misses = [&](const QRect& box, const QString& text) {
+        if (dirty.isNull()) return false;
+        const int margin = static_cast<int>(text.size()) * metrics.maxWidth() + metrics.height();
+        return !box.adjusted(-margin, -margin, margin, margin).intersects(dirty);
+    };
     const auto& table = image.colourTable;
     const auto owners = soleOwners(g);
     // Numbers grow with the zoom, within what a territory has room for.
@@ -121,11 +152,12 @@ void paintMapLabels(QPainter& p, const Game& g, const MapImage& image, const Map
         if (terr.owner < 1 || territoryHidden(g, t)) continue;
         const bool selected =
             t == g.state.fromTerritory || t == g.state.toTerritory || t == g.state.markedTerritory;
-        const QColor ink = toQColor(table[selected ? Highlight : ArmyNumbers]);
         const QRect box(
             QPoint((terr.labelX - 3) * z / 100 - view.scrollX, (terr.labelY - 3) * z / 100 - view.scrollY),
             QPoint((terr.labelX + 3) * z / 100 - view.scrollX, (terr.labelY + 3) * z / 100 - view.scrollY));
         const QString number = QString::number(terr.armies);
+        if (misses(box, number)) continue;
+        const QColor ink = toQColor(table[selected ? Highlight : ArmyNumbers]);
         // A thin halo of the opposite lightness keeps the number readable on
         // every player's colour.
         p.setPen(ink.lightness() < 128 ? QColor(255, 255, 255, 150) : QColor(0, 0, 0, 150));
@@ -146,6 +178,8 @@ void paintMapLabels(QPainter& p, const Game& g, const MapImage& image, const Map
         const int cx = cont.labelX * z / 100 - view.scrollX;
         const int cy = cont.labelY * z / 100 - view.scrollY;
         const QRect box(cx - r, cy - r, 2 * r, 2 * r);
+        const QString text = QString::number(cont.bonus);
+        if (misses(box, text)) continue;
         if (z >= 75) {
             p.setPen(ink);
             p.setBrush(fill);
@@ -153,7 +187,7 @@ void paintMapLabels(QPainter& p, const Game& g, const MapImage& image, const Map
             p.setBrush(Qt::NoBrush);
         }
         p.setPen(ink);
-        p.drawText(box, kTextFlags, QString::number(cont.bonus));
+        p.drawText(box, kTextFlags, text);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QFontMetrics>
 #include <QRect>
 
 #include "map/map_image.h"
@@ -34,6 +35,9 @@ void paintMapMargins(QPainter& p, const MapFrame& f);
 void drawMapPicture(QPainter& p, const QImage& rgb, const MapFrame& f, const QRect& dirty);
 
 // Army numbers and continent value markers, in the live table's colours.
-void paintMapLabels(QPainter& p, const Game& g, const MapImage& image, const MapView& view);
+// Only those that can reach dirty are drawn (all of them for a null dirty);
+// the painter must be clipped to dirty.
+void paintMapLabels(QPainter& p, const Game& g, const MapImage& image, const MapView& view,
+                    const QRect& dirty = QRect());
 
 }  // namespace orv

@@ -1,0 +1,195 @@
+#include <QApplication>
+#include <QPainter>
+#include <QtTest>
+#include <memory>
+
+#include "map/map_files.h"
+#include "map/map_painter.h"
+#include "map/palette.h"
+#include "map/palette_ops.h"
+#include "map/view_raster.h"
+#include "persistence/defaults.h"
+#include "port/quiet_ui.h"
+
+using namespace orv;
+
+// The painter's shortcuts (margins filled once, the picture scaled in bands,
+// labels far from the dirty rectangle skipped) must leave every window pixel
+// as the plain way of painting leaves it.
+class MapPainterTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void fullPaintMatchesThePlainWay();
+    void repaintedRectanglesMatchTheFullPaint();
+    void flashedBoxShowsWhatAFullPaintShows();
+
+private:
+    QImage paint(const MapView& v, QSize client);
+    QImage plainPaint(const MapView& v, QSize client);
+    void repaint(QImage& target, const MapView& v, const QRect& dirty);
+
+    std::unique_ptr<Game> game_ = std::make_unique<Game>();
+    MapImage image_;
+    ViewRaster raster_;
+};
+
+void MapPainterTest::initTestCase()
+{
+    Game& g = *game_;
+    applyDefaultPalette(g);
+    applyDefaults(g);
+    g.state.mapSource = 0;
+    QuietUi ui;
+    QVERIFY(loadMap(g, image_, ui));
+    deriveMapTables(g, image_);
+    for (int t = 1; t <= g.territoryCount; ++t) {
+        g.territories[t].owner = 1 + (t * 7) % 4;
+        g.territories[t].armies = 1 + (t * 37) % 140;
+    }
+    g.flags.noGame = 0;
+    g.state.roundNumber = 3;
+    g.state.fromTerritory = 5;
+    recolourTerritories(g, image_, -1);
+}
+
+QImage MapPainterTest::paint(const MapView& v, QSize client)
+{
+    QImage target(client, QImage::Format_ARGB32_Premultiplied);
+    target.fill(Qt::magenta);
+    repaint(target, v, target.rect());
+    return target;
+}
+
+// What the widget does for a repaint of dirty.
+void MapPainterTest::repaint(QImage& target, const MapView& v, const QRect& dirty)
+{
+    const MapFrame frame{v, target.size(), image_.mapWidth, image_.mapHeight};
+    QPainter p(&target);
+    p.setClipRect(dirty);
+    paintMapMargins(p, frame);
+    drawMapPicture(p, raster_.sync(*game_, image_), frame, dirty);
+    p.setFont(QApplication::font());
+    paintMapLabels(p, *game_, image_, v, dirty);
+}
+
+// Each margin strip at its full length, the picture pixel by pixel through the
+// window-to-map transform, every label.
+QImage MapPainterTest::plainPaint(const MapView& v, QSize client)
+{
+    QImage out(client, QImage::Format_ARGB32_Premultiplied);
+    out.fill(Qt::magenta);
+    const int cw = client.width(), ch = client.height();
+    const int zw = v.zoomPercent * image_.mapWidth / 100, zh = v.zoomPercent * image_.mapHeight / 100;
+    const int sx = v.scrollX, sy = v.scrollY, right = zw - sx, bottom = zh - sy;
+    QPainter p(&out);
+    const QColor grey(96, 96, 96);
+    if (sx < 0) p.fillRect(QRect(0, 0, -sx, ch), grey);
+    if (cw - right > 0) p.fillRect(QRect(right, 0, cw - right, ch), grey);
+    if (sy < 0) p.fillRect(QRect(0, 0, cw, -sy), grey);
+    if (ch - bottom > 0) p.fillRect(QRect(0, bottom, cw, ch - bottom), grey);
+    if (sx < 1 && sy < 1 && cw - right > 1 && ch - bottom > 1) {
+        for (int i = 0; i < 6; ++i) {
+            p.setPen(QColor(64, 64, 64));
+            const QPoint dark[3] = {{-sx - i, bottom + i}, {-sx - i, -sy - i}, {right + i, -sy - i}};
+            p.drawPolyline(dark, 3);
+            p.setPen(QColor(127, 127, 127));
+            const QPoint light[3] = {{right + i, -sy - i}, {right + i, bottom + i}, {-sx - i, bottom + i}};
+            p.drawPolyline(light, 3);
+        }
+    }
+    p.end();
+    const QImage& rgb = raster_.sync(*game_, image_);
+    for (int y = std::max(0, -sy); y < std::min(ch, bottom); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+        const auto* src = reinterpret_cast<const QRgb*>(rgb.constScanLine(v.toMapY(y)));
+        for (int x = std::max(0, -sx); x < std::min(cw, right); ++x) line[x] = src[v.toMapX(x)];
+    }
+    p.begin(&out);
+    p.setFont(QApplication::font());
+    paintMapLabels(p, *game_, image_, v);
+    return out;
+}
+
+namespace {
+
+// The widget's start position for a zoom (centred or top-left), or a
+// fraction of the scroll range.
+MapView viewAt(const MapImage& image, QSize client, int zoom, double fraction)
+{
+    const int zw = zoom * image.mapWidth / 100, zh = zoom * image.mapHeight / 100;
+    MapView v{zoom, std::min(0, (zw - client.width()) / 2), std::min(0, (zh - client.height()) / 2)};
+    if (zw > client.width()) v.scrollX = static_cast<int>((zw - client.width()) * fraction);
+    if (zh > client.height()) v.scrollY = static_cast<int>((zh - client.height()) * fraction);
+    return v;
+}
+
+QString describe(const MapView& v, QSize client)
+{
+    return QString("zoom %1, scroll (%2, %3), client %4 x %5")
+        .arg(v.zoomPercent)
+        .arg(v.scrollX)
+        .arg(v.scrollY)
+        .arg(client.width())
+        .arg(client.height());
+}
+
+}  // namespace
+
+void MapPainterTest::fullPaintMatchesThePlainWay()
+{
+    for (QSize client : {QSize(1920, 1080), QSize(800, 600), QSize(333, 201)}) {
+        for (int zoom : {20, 50, 66, 75, 100, 150, 200, 333, 400, 1000}) {
+            for (double fraction : {0.0, 0.37, 1.0}) {
+                const MapView v = viewAt(image_, client, zoom, fraction);
+                QVERIFY2(paint(v, client) == plainPaint(v, client), qPrintable(describe(v, client)));
+            }
+        }
+    }
+}
+
+// Rectangles of several sizes all over the window are spoilt and repainted
+// one by one: the window must end up as one full paint leaves it.
+void MapPainterTest::repaintedRectanglesMatchTheFullPaint()
+{
+    const QSize client(1920, 1080);
+    for (int zoom : {66, 100, 200, 1000}) {
+        const MapView v = viewAt(image_, client, zoom, 0.5);
+        QImage target = paint(v, client);
+        for (QSize size : {QSize(5, 7), QSize(40, 30), QSize(211, 97)}) {
+            for (int y = -3; y < client.height(); y += 53) {
+                for (int x = -3; x < client.width(); x += 89) {
+                    const QRect dirty = QRect(QPoint(x, y), size) & target.rect();
+                    QPainter(&target).fillRect(dirty, Qt::magenta);
+                    repaint(target, v, dirty);
+                }
+            }
+        }
+        QVERIFY2(target == plainPaint(v, client), qPrintable(describe(v, client)));
+    }
+}
+
+// A flash changes one colour-table entry and repaints the territory's box only.
+void MapPainterTest::flashedBoxShowsWhatAFullPaintShows()
+{
+    const QSize client(1920, 1080);
+    for (int zoom : {50, 100, 400}) {
+        const MapView v = viewAt(image_, client, zoom, 0.5);
+        QImage target = paint(v, client);
+        for (int t = 1; t <= game_->territoryCount; t += 3) {
+            const Territory& terr = game_->territories[t];
+            const Rgb owner = image_.colourTable[territorySlot(t)];
+            image_.colourTable[territorySlot(t)] = image_.colourTable[Flash];
+            const QRect box(QPoint(v.toWindowX(terr.boxLeft), v.toWindowY(terr.boxTop)),
+                            QPoint(v.toWindowX(terr.boxRight) - 1, v.toWindowY(terr.boxBottom) - 1));
+            repaint(target, v, box & target.rect());
+            QVERIFY2(target == plainPaint(v, client), qPrintable(QString("territory %1, ").arg(t) + describe(v, client)));
+            image_.colourTable[territorySlot(t)] = owner;
+            repaint(target, v, box & target.rect());
+        }
+    }
+}
+
+QTEST_MAIN(MapPainterTest)
+#include "map_painter_test.moc"
