@@ -32,6 +32,8 @@
 #include "persistence/saved_game.h"
 #include "port/file_dialog_port.h"
 #include "port/message_port.h"
+#include "port/quiet_ui.h"
+#include "rules/game_step.h"
 
 namespace orv::fuzz {
 
@@ -110,11 +112,30 @@ inline ScratchFile& scratchFile()
     return file;
 }
 
+// A loaded game on a built-in map plays on as Load Game lets it: the map is
+// loaded over the saved position, then a few dozen steps run, ticks and
+// clicks on every territory in turn, so that every value the reader let
+// through meets the rules. Saved games naming a map file are not played on:
+// the fuzzer must not open paths taken from its input.
+inline void playOnLoadedGame(Game& g)
+{
+    if (g.state.mapSource != 0 && g.state.mapSource != 1) return;
+    const int savedTerritories = g.territoryCount;
+    MapImage image;
+    QuietUi ui;
+    if (!loadMap(g, image, ui) || g.territoryCount != savedTerritories) return;
+    deriveMapTables(g, image);
+    g.flags.noGame = 0;
+    g.flags.busy = 0;
+    for (int step = 0; step < 60; ++step) gameStep(g, ui, step % 3 == 0 ? 0 : step % (g.territoryCount + 1));
+}
+
 inline bool feedSavedGame(Bytes data)
 {
     auto g = freshGame();
     if (!decodeSavedGame(data, *g)) return false;
     useLoadedGame(*g);
+    playOnLoadedGame(*g);
     return true;
 }
 
