@@ -95,9 +95,12 @@ MapView viewCentredOn(const Game& g, const MapImage& image, int zoom, int t)
     const Territory& terr = g.territories[t];
     const int maxX = std::max(0, zoom * image.mapWidth / 100 - kClient.width());
     const int maxY = std::max(0, zoom * image.mapHeight / 100 - kClient.height());
-    if (maxX > 0) v.scrollX = std::clamp((terr.boxLeft + terr.boxRight) / 2 * zoom / 100 - kClient.width() / 2, 0, maxX);
+    if (maxX > 0)
+        v.scrollX =
+            std::clamp((terr.boxLeft + terr.boxRight) / 2 * zoom / 100 - kClient.width() / 2, 0, maxX);
     if (maxY > 0)
-        v.scrollY = std::clamp((terr.boxTop + terr.boxBottom) / 2 * zoom / 100 - kClient.height() / 2, 0, maxY);
+        v.scrollY =
+            std::clamp((terr.boxTop + terr.boxBottom) / 2 * zoom / 100 - kClient.height() / 2, 0, maxY);
     return v;
 }
 
@@ -110,14 +113,14 @@ QRect windowBox(const Territory& terr, const MapView& v)
 }
 
 // What MapWidget::paintGameMap does with the same pieces.
-void paintLikeTheWidget(QPainter& p, const Game& g, const MapImage& image, ViewRaster& raster, const MapView& view,
-                        const QRect& dirty)
+void paintLikeTheWidget(QPainter& p, const Game& g, const MapImage& image, ViewRaster& raster,
+                        LabelSprites& sprites, const MapView& view, const QRect& dirty)
 {
     const MapFrame frame{view, kClient, image.mapWidth, image.mapHeight};
     if (g.display.eraseOnRefresh == 1) paintMapMargins(p, frame);
     drawMapPicture(p, raster.sync(g, image), frame, dirty);
     p.setFont(QApplication::font());
-    paintMapLabels(p, g, image, frame.view, dirty);
+    paintMapLabels(p, g, image, frame.view, &sprites, dirty);
 }
 
 QImage blankTarget()
@@ -134,9 +137,10 @@ const QImage& blitSource()
         Scene& s = scene();
         QImage image = blankTarget();
         ViewRaster raster;
+        LabelSprites sprites;
         QPainter p(&image);
-        paintLikeTheWidget(p, *s.game, s.image, raster, viewCentredOn(*s.game, s.image, 200, s.flashed),
-                           QRect(QPoint(0, 0), kClient));
+        paintLikeTheWidget(p, *s.game, s.image, raster, sprites,
+                           viewCentredOn(*s.game, s.image, 200, s.flashed), QRect(QPoint(0, 0), kClient));
         return image;
     }();
     return source;
@@ -169,15 +173,17 @@ void BM_Paint(benchmark::State& state)
     const MapView view = defaultView(s.image, static_cast<int>(state.range(0)));
     QImage target = blankTarget();
     ViewRaster raster;
+    LabelSprites sprites;
     raster.sync(*s.game, s.image);
     for (auto _ : state) {
         QPainter p(&target);
-        paintLikeTheWidget(p, *s.game, s.image, raster, view, QRect(QPoint(0, 0), kClient));
+        paintLikeTheWidget(p, *s.game, s.image, raster, sprites, view, QRect(QPoint(0, 0), kClient));
         p.end();
         benchmark::DoNotOptimize(target.constBits());
     }
 }
-// The three parts of a full paint on their own, to see where the time goes.
+// The three parts of a full paint on their own, to see where the time goes:
+// margins, picture, labels from sprites, and (3) labels drawn glyph by glyph.
 void BM_PaintPart(benchmark::State& state)
 {
     if (!sceneReady(state)) return;
@@ -187,14 +193,16 @@ void BM_PaintPart(benchmark::State& state)
     QImage target = blankTarget();
     ViewRaster raster;
     const QImage& rgb = raster.sync(*s.game, s.image);
+    LabelSprites sprites;
     const int part = static_cast<int>(state.range(0));
     for (auto _ : state) {
         QPainter p(&target);
         if (part == 0) paintMapMargins(p, frame);
         if (part == 1) drawMapPicture(p, rgb, frame, QRect(QPoint(0, 0), kClient));
-        if (part == 2) {
+        if (part >= 2) {
             p.setFont(QApplication::font());
-            paintMapLabels(p, *s.game, s.image, view, QRect(QPoint(0, 0), kClient));
+            paintMapLabels(p, *s.game, s.image, view, part == 2 ? &sprites : nullptr,
+                           QRect(QPoint(0, 0), kClient));
         }
         p.end();
         benchmark::DoNotOptimize(target.constBits());
@@ -202,7 +210,10 @@ void BM_PaintPart(benchmark::State& state)
     state.counters["map_w"] = s.image.mapWidth;
     state.counters["map_h"] = s.image.mapHeight;
 }
-BENCHMARK(BM_PaintPart)->ArgNames({"part", "zoom"})->ArgsProduct({{0, 1, 2}, {100, 200, 400, 1000}})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PaintPart)
+    ->ArgNames({"part", "zoom"})
+    ->ArgsProduct({{0, 1, 2, 3}, {100, 200, 400, 1000}})
+    ->Unit(benchmark::kMicrosecond);
 
 BENCHMARK(BM_Paint)->ArgName("zoom")->Arg(100)->Arg(200)->Arg(400)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
@@ -217,13 +228,14 @@ void BM_Flash(benchmark::State& state)
     QImage target = blankTarget();
     ViewRaster raster;
     raster.sync(*s.game, s.image);
+    LabelSprites sprites;
     const Rgb colours[2] = {s.image.colourTable[Flash], s.image.colourTable[territorySlot(t)]};
     int step = 0;
     for (auto _ : state) {
         s.image.colourTable[territorySlot(t)] = colours[step++ & 1];
         QPainter p(&target);
         p.setClipRect(box);  // what a repaint of the box gives the paint event
-        paintLikeTheWidget(p, *s.game, s.image, raster, view, box);
+        paintLikeTheWidget(p, *s.game, s.image, raster, sprites, view, box);
         p.end();
         benchmark::DoNotOptimize(target.constBits());
     }
@@ -287,7 +299,13 @@ void BM_WidgetPaint(benchmark::State& state)
     }
     for (auto _ : state) widget->repaintNow();
 }
-BENCHMARK(BM_WidgetPaint)->ArgName("zoom")->Arg(100)->Arg(200)->Arg(400)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WidgetPaint)
+    ->ArgName("zoom")
+    ->Arg(100)
+    ->Arg(200)
+    ->Arg(400)
+    ->Arg(1000)
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_WidgetFlash(benchmark::State& state)
 {
@@ -313,7 +331,13 @@ void BM_WidgetFlash(benchmark::State& state)
     s.image.colourTable[territorySlot(t)] = colours[1];
     state.counters["box_px"] = box.width() * box.height();
 }
-BENCHMARK(BM_WidgetFlash)->ArgName("zoom")->Arg(100)->Arg(200)->Arg(400)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WidgetFlash)
+    ->ArgName("zoom")
+    ->Arg(100)
+    ->Arg(200)
+    ->Arg(400)
+    ->Arg(1000)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace orv
