@@ -95,12 +95,9 @@ MapView viewCentredOn(const Game& g, const MapImage& image, int zoom, int t)
     const Territory& terr = g.territories[t];
     const int maxX = std::max(0, zoom * image.mapWidth / 100 - kClient.width());
     const int maxY = std::max(0, zoom * image.mapHeight / 100 - kClient.height());
-    if (maxX > 0)
-        v.scrollX =
-            std::clamp((terr.boxLeft + terr.boxRight) / 2 * zoom / 100 - kClient.width() / 2, 0, maxX);
+    if (maxX > 0) v.scrollX = std::clamp((terr.boxLeft + terr.boxRight) / 2 * zoom / 100 - kClient.width() / 2, 0, maxX);
     if (maxY > 0)
-        v.scrollY =
-            std::clamp((terr.boxTop + terr.boxBottom) / 2 * zoom / 100 - kClient.height() / 2, 0, maxY);
+        v.scrollY = std::clamp((terr.boxTop + terr.boxBottom) / 2 * zoom / 100 - kClient.height() / 2, 0, maxY);
     return v;
 }
 
@@ -113,8 +110,8 @@ QRect windowBox(const Territory& terr, const MapView& v)
 }
 
 // What MapWidget::paintGameMap does with the same pieces.
-void paintLikeTheWidget(QPainter& p, const Game& g, const MapImage& image, ViewRaster& raster,
-                        LabelSprites& sprites, const MapView& view, const QRect& dirty)
+void paintLikeTheWidget(QPainter& p, const Game& g, const MapImage& image, ViewRaster& raster, LabelSprites& sprites,
+                        const MapView& view, const QRect& dirty)
 {
     const MapFrame frame{view, kClient, image.mapWidth, image.mapHeight};
     if (g.display.eraseOnRefresh == 1) paintMapMargins(p, frame);
@@ -139,8 +136,8 @@ const QImage& blitSource()
         ViewRaster raster;
         LabelSprites sprites;
         QPainter p(&image);
-        paintLikeTheWidget(p, *s.game, s.image, raster, sprites,
-                           viewCentredOn(*s.game, s.image, 200, s.flashed), QRect(QPoint(0, 0), kClient));
+        paintLikeTheWidget(p, *s.game, s.image, raster, sprites, viewCentredOn(*s.game, s.image, 200, s.flashed),
+                           QRect(QPoint(0, 0), kClient));
         return image;
     }();
     return source;
@@ -182,8 +179,8 @@ void BM_Paint(benchmark::State& state)
         benchmark::DoNotOptimize(target.constBits());
     }
 }
-// The three parts of a full paint on their own, to see where the time goes:
-// margins, picture, labels from sprites, and (3) labels drawn glyph by glyph.
+// The parts of a full paint on their own, to see where the time goes:
+// margins, picture, labels from sprites, and (part 3) labels drawn directly.
 void BM_PaintPart(benchmark::State& state)
 {
     if (!sceneReady(state)) return;
@@ -201,8 +198,8 @@ void BM_PaintPart(benchmark::State& state)
         if (part == 1) drawMapPicture(p, rgb, frame, QRect(QPoint(0, 0), kClient));
         if (part >= 2) {
             p.setFont(QApplication::font());
-            paintMapLabels(p, *s.game, s.image, view, part == 2 ? &sprites : nullptr,
-                           QRect(QPoint(0, 0), kClient));
+            LabelSprites* from = part == 2 ? &sprites : nullptr;
+            paintMapLabels(p, *s.game, s.image, view, from, QRect(QPoint(0, 0), kClient));
         }
         p.end();
         benchmark::DoNotOptimize(target.constBits());
@@ -210,10 +207,7 @@ void BM_PaintPart(benchmark::State& state)
     state.counters["map_w"] = s.image.mapWidth;
     state.counters["map_h"] = s.image.mapHeight;
 }
-BENCHMARK(BM_PaintPart)
-    ->ArgNames({"part", "zoom"})
-    ->ArgsProduct({{0, 1, 2, 3}, {100, 200, 400, 1000}})
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PaintPart)->ArgNames({"part", "zoom"})->ArgsProduct({{0, 1, 2, 3}, {100, 200, 400, 1000}})->Unit(benchmark::kMicrosecond);
 
 BENCHMARK(BM_Paint)->ArgName("zoom")->Arg(100)->Arg(200)->Arg(400)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
@@ -299,13 +293,7 @@ void BM_WidgetPaint(benchmark::State& state)
     }
     for (auto _ : state) widget->repaintNow();
 }
-BENCHMARK(BM_WidgetPaint)
-    ->ArgName("zoom")
-    ->Arg(100)
-    ->Arg(200)
-    ->Arg(400)
-    ->Arg(1000)
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WidgetPaint)->ArgName("zoom")->Arg(100)->Arg(200)->Arg(400)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 void BM_WidgetFlash(benchmark::State& state)
 {
@@ -331,13 +319,7 @@ void BM_WidgetFlash(benchmark::State& state)
     s.image.colourTable[territorySlot(t)] = colours[1];
     state.counters["box_px"] = box.width() * box.height();
 }
-BENCHMARK(BM_WidgetFlash)
-    ->ArgName("zoom")
-    ->Arg(100)
-    ->Arg(200)
-    ->Arg(400)
-    ->Arg(1000)
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WidgetFlash)->ArgName("zoom")->Arg(100)->Arg(200)->Arg(400)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace orv
