@@ -110,14 +110,14 @@ QRect windowBox(const Territory& terr, const MapView& v)
 }
 
 // What MapWidget::paintGameMap does with the same pieces.
-void paintLikeTheWidget(QPainter& p, const Game& g, const MapImage& image, ViewRaster& raster, const MapView& view,
-                        const QRect& dirty)
+void paintLikeTheWidget(QPainter& p, const Game& g, const MapImage& image, ViewRaster& raster, LabelSprites& sprites,
+                        const MapView& view, const QRect& dirty)
 {
     const MapFrame frame{view, kClient, image.mapWidth, image.mapHeight};
     if (g.display.eraseOnRefresh == 1) paintMapMargins(p, frame);
     drawMapPicture(p, raster.sync(g, image), frame, dirty);
     p.setFont(QApplication::font());
-    paintMapLabels(p, g, image, frame.view, dirty);
+    paintMapLabels(p, g, image, frame.view, &sprites, dirty);
 }
 
 QImage blankTarget()
@@ -134,8 +134,9 @@ const QImage& blitSource()
         Scene& s = scene();
         QImage image = blankTarget();
         ViewRaster raster;
+        LabelSprites sprites;
         QPainter p(&image);
-        paintLikeTheWidget(p, *s.game, s.image, raster, viewCentredOn(*s.game, s.image, 200, s.flashed),
+        paintLikeTheWidget(p, *s.game, s.image, raster, sprites, viewCentredOn(*s.game, s.image, 200, s.flashed),
                            QRect(QPoint(0, 0), kClient));
         return image;
     }();
@@ -169,15 +170,17 @@ void BM_Paint(benchmark::State& state)
     const MapView view = defaultView(s.image, static_cast<int>(state.range(0)));
     QImage target = blankTarget();
     ViewRaster raster;
+    LabelSprites sprites;
     raster.sync(*s.game, s.image);
     for (auto _ : state) {
         QPainter p(&target);
-        paintLikeTheWidget(p, *s.game, s.image, raster, view, QRect(QPoint(0, 0), kClient));
+        paintLikeTheWidget(p, *s.game, s.image, raster, sprites, view, QRect(QPoint(0, 0), kClient));
         p.end();
         benchmark::DoNotOptimize(target.constBits());
     }
 }
-// The three parts of a full paint on their own, to see where the time goes.
+// The parts of a full paint on their own, to see where the time goes:
+// margins, picture, labels from sprites, and (part 3) labels drawn directly.
 void BM_PaintPart(benchmark::State& state)
 {
     if (!sceneReady(state)) return;
@@ -187,14 +190,16 @@ void BM_PaintPart(benchmark::State& state)
     QImage target = blankTarget();
     ViewRaster raster;
     const QImage& rgb = raster.sync(*s.game, s.image);
+    LabelSprites sprites;
     const int part = static_cast<int>(state.range(0));
     for (auto _ : state) {
         QPainter p(&target);
         if (part == 0) paintMapMargins(p, frame);
         if (part == 1) drawMapPicture(p, rgb, frame, QRect(QPoint(0, 0), kClient));
-        if (part == 2) {
+        if (part >= 2) {
             p.setFont(QApplication::font());
-            paintMapLabels(p, *s.game, s.image, view, QRect(QPoint(0, 0), kClient));
+            LabelSprites* from = part == 2 ? &sprites : nullptr;
+            paintMapLabels(p, *s.game, s.image, view, from, QRect(QPoint(0, 0), kClient));
         }
         p.end();
         benchmark::DoNotOptimize(target.constBits());
@@ -202,7 +207,7 @@ void BM_PaintPart(benchmark::State& state)
     state.counters["map_w"] = s.image.mapWidth;
     state.counters["map_h"] = s.image.mapHeight;
 }
-BENCHMARK(BM_PaintPart)->ArgNames({"part", "zoom"})->ArgsProduct({{0, 1, 2}, {100, 200, 400, 1000}})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PaintPart)->ArgNames({"part", "zoom"})->ArgsProduct({{0, 1, 2, 3}, {100, 200, 400, 1000}})->Unit(benchmark::kMicrosecond);
 
 BENCHMARK(BM_Paint)->ArgName("zoom")->Arg(100)->Arg(200)->Arg(400)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
@@ -217,13 +222,14 @@ void BM_Flash(benchmark::State& state)
     QImage target = blankTarget();
     ViewRaster raster;
     raster.sync(*s.game, s.image);
+    LabelSprites sprites;
     const Rgb colours[2] = {s.image.colourTable[Flash], s.image.colourTable[territorySlot(t)]};
     int step = 0;
     for (auto _ : state) {
         s.image.colourTable[territorySlot(t)] = colours[step++ & 1];
         QPainter p(&target);
         p.setClipRect(box);  // what a repaint of the box gives the paint event
-        paintLikeTheWidget(p, *s.game, s.image, raster, view, box);
+        paintLikeTheWidget(p, *s.game, s.image, raster, sprites, view, box);
         p.end();
         benchmark::DoNotOptimize(target.constBits());
     }

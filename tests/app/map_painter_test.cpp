@@ -33,6 +33,7 @@ private:
     std::unique_ptr<Game> game_ = std::make_unique<Game>();
     MapImage image_;
     ViewRaster raster_;
+    LabelSprites sprites_;
 };
 
 void MapPainterTest::initTestCase()
@@ -71,11 +72,12 @@ void MapPainterTest::repaint(QImage& target, const MapView& v, const QRect& dirt
     paintMapMargins(p, frame);
     drawMapPicture(p, raster_.sync(*game_, image_), frame, dirty);
     p.setFont(QApplication::font());
-    paintMapLabels(p, *game_, image_, v, dirty);
+    paintMapLabels(p, *game_, image_, v, &sprites_, dirty);
 }
 
 // Each margin strip at its full length, the picture pixel by pixel through the
-// window-to-map transform, every label.
+// window-to-map transform, every label (from sprites drawn afresh, so a sprite
+// kept from an earlier paint must look like a new one).
 QImage MapPainterTest::plainPaint(const MapView& v, QSize client)
 {
     QImage out(client, QImage::Format_ARGB32_Premultiplied);
@@ -108,7 +110,8 @@ QImage MapPainterTest::plainPaint(const MapView& v, QSize client)
     }
     p.begin(&out);
     p.setFont(QApplication::font());
-    paintMapLabels(p, *game_, image_, v);
+    LabelSprites fresh;
+    paintMapLabels(p, *game_, image_, v, &fresh);
     return out;
 }
 
@@ -184,7 +187,8 @@ void MapPainterTest::flashedBoxShowsWhatAFullPaintShows()
             const QRect box(QPoint(v.toWindowX(terr.boxLeft), v.toWindowY(terr.boxTop)),
                             QPoint(v.toWindowX(terr.boxRight) - 1, v.toWindowY(terr.boxBottom) - 1));
             repaint(target, v, box & target.rect());
-            QVERIFY2(target == plainPaint(v, client), qPrintable(QString("territory %1, ").arg(t) + describe(v, client)));
+            QVERIFY2(target == plainPaint(v, client),
+                     qPrintable(QString("territory %1, ").arg(t) + describe(v, client)));
             image_.colourTable[territorySlot(t)] = owner;
             repaint(target, v, box & target.rect());
         }

@@ -53,8 +53,6 @@ std::array<int, kMaxContinents + 1> soleOwners(const Game& g)
     return owner;
 }
 
-constexpr int kTextFlags = Qt::AlignCenter | Qt::TextDontClip | Qt::TextSingleLine;
-
 }  // namespace
 
 void paintMapMargins(QPainter& p, const MapFrame& f)
@@ -122,7 +120,8 @@ void drawMapPicture(QPainter& p, const QImage& rgb, const MapFrame& f, const QRe
     }
 }
 
-void paintMapLabels(QPainter& p, const Game& g, const MapImage& image, const MapView& view, const QRect& dirty)
+void paintMapLabels(QPainter& p, const Game& g, const MapImage& image, const MapView& view,
+                    LabelSprites* sprites, const QRect& dirty)
 {
     const int z = view.zoomPercent;
     // Laying out a text costs far more than testing whether it can reach the
@@ -160,11 +159,11 @@ void paintMapLabels(QPainter& p, const Game& g, const MapImage& image, const Map
         const QColor ink = toQColor(table[selected ? Highlight : ArmyNumbers]);
         // A thin halo of the opposite lightness keeps the number readable on
         // every player's colour.
-        p.setPen(ink.lightness() < 128 ? QColor(255, 255, 255, 150) : QColor(0, 0, 0, 150));
-        for (const QPoint& d : {QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1), QPoint(0, 1)})
-            p.drawText(box.translated(d), kTextFlags, number);
-        p.setPen(ink);
-        p.drawText(box, kTextFlags, number);
+        const QColor halo = ink.lightness() < 128 ? QColor(255, 255, 255, 150) : QColor(0, 0, 0, 150);
+        if (sprites)
+            sprites->drawArmyNumber(p, box, number, ink, halo);
+        else
+            drawArmyNumber(p, box, number, ink, halo);
     }
     p.setFont(markerFont);
     if (g.display.showContinentValues != 1) return;
@@ -180,14 +179,10 @@ void paintMapLabels(QPainter& p, const Game& g, const MapImage& image, const Map
         const QRect box(cx - r, cy - r, 2 * r, 2 * r);
         const QString text = QString::number(cont.bonus);
         if (misses(box, text)) continue;
-        if (z >= 75) {
-            p.setPen(ink);
-            p.setBrush(fill);
-            p.drawEllipse(box);
-            p.setBrush(Qt::NoBrush);
-        }
-        p.setPen(ink);
-        p.drawText(box, kTextFlags, text);
+        if (sprites)
+            sprites->drawContinentMarker(p, box, text, ink, fill, z >= 75);
+        else
+            drawContinentMarker(p, box, text, ink, fill, z >= 75);
     }
 }
 

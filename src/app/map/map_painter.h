@@ -1,10 +1,11 @@
 #pragma once
 
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
-#include <QFontMetrics>
 #include <QRect>
 
+#include "map/label_sprites.h"
 #include "map/map_image.h"
 #include "map/map_transform.h"
 #include "model/game.h"
@@ -36,8 +37,9 @@ void drawMapPicture(QPainter& p, const QImage& rgb, const MapFrame& f, const QRe
 
 // Army numbers and continent value markers, in the live table's colours.
 // Only those that can reach dirty are drawn (all of them for a null dirty);
-// the painter must be clipped to dirty.
+// the painter must be clipped to dirty. With sprites, each label is blitted
+// from the cache; without, it is drawn glyph by glyph.
 void paintMapLabels(QPainter& p, const Game& g, const MapImage& image, const MapView& view,
-                    const QRect& dirty = QRect());
+                    LabelSprites* sprites, const QRect& dirty = QRect());
 
 }  // namespace orv

@@ -118,7 +118,7 @@ void MapWidget::paintGameMap(QPainter& p, const QRect& dirty)
     drawMapPicture(p, raster_.sync(game_, image_), frame, dirty);
     if (imageOnly_) return;
     p.setFont(font());
-    paintMapLabels(p, game_, image_, frame.view, dirty);
+    paintMapLabels(p, game_, image_, frame.view, &labelSprites_, dirty);
     if (!overlay_.empty()) {
         p.setPen(toQColor(image_.colourTable[Highlight]));
         p.drawPoints(overlay_.data(), static_cast<int>(overlay_.size()));

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <vector>
 
+#include "map/label_sprites.h"
 #include "map/map_image.h"
 #include "map/map_transform.h"
 #include "map/view_raster.h"
@@ -71,6 +72,7 @@ private:
     Game& game_;
     MapImage& image_;
     ViewRaster raster_;
+    LabelSprites labelSprites_;
     QImage title_;
     std::vector<QPoint> overlay_;
     QPoint anchor_;  // (0, 0): no button held

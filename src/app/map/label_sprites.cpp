@@ -1,0 +1,102 @@
+#include "map/label_sprites.h"
+
+#include <QFontMetrics>
+#include <QPaintDevice>
+#include <cmath>
+
+namespace orv {
+namespace {
+
+constexpr int kTextFlags = Qt::AlignCenter | Qt::TextDontClip | Qt::TextSingleLine;
+
+// Room around a text's logical bounds for the halo and for glyphs that
+// reach past their advance.
+constexpr int kSpriteMargin = 3;
+
+}  // namespace
+
+void drawArmyNumber(QPainter& p, const QRect& box, const QString& text, const QColor& ink, const QColor& halo)
+{
+    p.setPen(halo);
+    for (const QPoint& d : {QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1), QPoint(0, 1)})
+        p.drawText(box.translated(d), kTextFlags, text);
+    p.setPen(ink);
+    p.drawText(box, kTextFlags, text);
+}
+
+void drawContinentMarker(QPainter& p, const QRect& box, const QString& text, const QColor& ink,
+                         const QColor& fill, bool circle)
+{
+    p.setPen(ink);
+    if (circle) {
+        p.setBrush(fill);
+        p.drawEllipse(box);
+        p.setBrush(Qt::NoBrush);
+    }
+    p.drawText(box, kTextFlags, text);
+}
+
+size_t qHash(const LabelSprites::Key& key, size_t seed)
+{
+    return qHashMulti(seed, key.text, key.font, key.box.width(), key.box.height(), key.ink, key.back,
+                      key.kind, key.dpr);
+}
+
+template <class Draw>
+void LabelSprites::blit(QPainter& p, const QRect& box, Key key, Draw draw, bool coverBox)
+{
+    auto found = sprites_.constFind(key);
+    if (found == sprites_.constEnd()) {
+        if (size() >= kMaxSprites) sprites_.clear();
+        // Laid out in a box of the same size at the origin, so the glyphs
+        // fall on the same fractions of a pixel as they do in the window.
+        const QRect local(QPoint(0, 0), box.size());
+        QRect bounds = QFontMetrics(key.font).boundingRect(local, kTextFlags, key.text);
+        if (coverBox) bounds |= local;
+        bounds.adjust(-kSpriteMargin, -kSpriteMargin, kSpriteMargin, kSpriteMargin);
+        Sprite sprite;
+        sprite.offset = bounds.topLeft();
+        sprite.image = QImage(static_cast<int>(std::ceil(bounds.width() * key.dpr)),
+                              static_cast<int>(std::ceil(bounds.height() * key.dpr)),
+                              QImage::Format_ARGB32_Premultiplied);
+        sprite.image.setDevicePixelRatio(key.dpr);
+        sprite.image.fill(Qt::transparent);
+        QPainter sp(&sprite.image);
+        sp.setRenderHints(p.renderHints());
+        sp.setFont(key.font);
+        sp.translate(-bounds.topLeft());
+        draw(sp, local);
+        sp.end();
+        found = sprites_.insert(key, std::move(sprite));
+    }
+    p.drawImage(box.topLeft() + found->offset, found->image);
+}
+
+void LabelSprites::drawArmyNumber(QPainter& p, const QRect& box, const QString& text, const QColor& ink,
+                                  const QColor& halo)
+{
+    const Key key{text, p.font(), box.size(), ink.rgba(), halo.rgba(), 0, p.device()->devicePixelRatio()};
+    blit(
+        p, box, key,
+        [&](QPainter& sp, const QRect& local) { orv::drawArmyNumber(sp, local, text, ink, halo); }, false);
+}
+
+void LabelSprites::drawContinentMarker(QPainter& p, const QRect& box, const QString& text, const QColor& ink,
+                                       const QColor& fill, bool circle)
+{
+    const Key key{text,
+                  p.font(),
+                  box.size(),
+                  ink.rgba(),
+                  circle ? fill.rgba() : 0u,
+                  circle ? 2 : 1,
+                  p.device()->devicePixelRatio()};
+    blit(
+        p, box, key,
+        [&](QPainter& sp, const QRect& local) {
+            orv::drawContinentMarker(sp, local, text, ink, fill, circle);
+        },
+        circle);
+}
+
+}  // namespace orv

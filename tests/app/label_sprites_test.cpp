@@ -1,0 +1,206 @@
+#include <QApplication>
+#include <QPainter>
+#include <QtTest>
+#include <cstdlib>
+#include <memory>
+
+#include "map/label_sprites.h"
+#include "map/map_files.h"
+#include "map/map_painter.h"
+#include "map/palette.h"
+#include "map/palette_ops.h"
+#include "map/view_raster.h"
+#include "persistence/defaults.h"
+#include "port/quiet_ui.h"
+
+using namespace orv;
+
+// Labels blitted from sprites must look as the labels drawn glyph by glyph
+// look, and a sprite kept from an earlier paint must never show an old
+// colour, selection or size.
+class LabelSpritesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void spritesLookLikeDirectDrawing();
+    void armyNumberColourChangeShowsInTheNextPaint();
+    void selectionChangeShowsInTheNextPaint();
+    void markerColoursShowInTheNextPaint();
+    void zoomChangeShowsInTheNextPaint();
+
+private:
+    QImage paint(const MapView& v, LabelSprites* sprites);
+    void expectLikeDirectDrawing(const MapView& v, LabelSprites& sprites, const QString& what);
+
+    std::unique_ptr<Game> game_ = std::make_unique<Game>();
+    MapImage image_;
+    ViewRaster raster_;
+};
+
+namespace {
+
+const QSize kClient(800, 600);
+
+// A premultiplied sprite is the labels composited onto transparency and
+// rounded to eight bits per channel, then composited onto the map and rounded
+// again; drawn directly, each halo pass is composited onto the map and
+// rounded. Source-over is associative in exact arithmetic, so both orders give
+// the same colour; each rounding step can move a channel by one, and a pixel
+// under several overlapping halo passes collects at most two such steps more
+// in one order than in the other.
+constexpr int kRounding = 2;
+
+int largestChannelDifference(const QImage& a, const QImage& b)
+{
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* la = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* lb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) {
+            for (int shift : {0, 8, 16, 24})
+                largest =
+                    std::max(largest, std::abs(int((la[x] >> shift) & 0xff) - int((lb[x] >> shift) & 0xff)));
+        }
+    }
+    return largest;
+}
+
+// The middle of the map in the middle of the window (negative scroll: the
+// map is smaller than the window and centred).
+MapView centred(const MapImage& image, int zoom)
+{
+    const int zw = zoom * image.mapWidth / 100, zh = zoom * image.mapHeight / 100;
+    return {zoom, (zw - kClient.width()) / 2, (zh - kClient.height()) / 2};
+}
+
+}  // namespace
+
+void LabelSpritesTest::initTestCase()
+{
+    Game& g = *game_;
+    applyDefaultPalette(g);
+    applyDefaults(g);
+    g.state.mapSource = 0;
+    QuietUi ui;
+    QVERIFY(loadMap(g, image_, ui));
+    deriveMapTables(g, image_);
+    for (int t = 1; t <= g.territoryCount; ++t) {
+        g.territories[t].owner = 1 + (t * 7) % 4;
+        g.territories[t].armies = 1 + (t * 37) % 140;
+    }
+    // Continent 1 held whole, so its marker is in a player's colours.
+    for (int t = 1; t <= g.territoryCount; ++t)
+        if (g.territories[t].continent == 1) g.territories[t].owner = 2;
+    g.flags.noGame = 0;
+    g.state.roundNumber = 3;
+    g.state.fromTerritory = 5;
+    g.state.toTerritory = 9;
+    g.display.showContinentValues = 1;
+    recolourTerritories(g, image_, -1);
+}
+
+// The picture and its labels, from sprites or (without) glyph by glyph.
+QImage LabelSpritesTest::paint(const MapView& v, LabelSprites* sprites)
+{
+    QImage target(kClient, QImage::Format_ARGB32_Premultiplied);
+    target.fill(Qt::magenta);
+    const MapFrame frame{v, kClient, image_.mapWidth, image_.mapHeight};
+    QPainter p(&target);
+    paintMapMargins(p, frame);
+    drawMapPicture(p, raster_.sync(*game_, image_), frame, target.rect());
+    p.setFont(QApplication::font());
+    paintMapLabels(p, *game_, image_, v, sprites);
+    return target;
+}
+
+void LabelSpritesTest::expectLikeDirectDrawing(const MapView& v, LabelSprites& sprites, const QString& what)
+{
+    const QImage direct = paint(v, nullptr);
+    const QImage blitted = paint(v, &sprites);
+    const int difference = largestChannelDifference(direct, blitted);
+    QVERIFY2(
+        difference <= kRounding,
+        qPrintable(
+            QString("%1 at zoom %2: a channel differs by %3").arg(what).arg(v.zoomPercent).arg(difference)));
+}
+
+void LabelSpritesTest::spritesLookLikeDirectDrawing()
+{
+    const Rgb saved[3] = {image_.colourTable[ArmyNumbers], image_.colourTable[Highlight],
+                          image_.colourTable[ContinentValue]};
+    // Dark ink (light halo), light ink (dark halo), both sides of the
+    // lightness the halo switches at, and a saturated colour.
+    const Rgb inks[] = {{0, 0, 0}, {255, 255, 255}, {127, 127, 127}, {128, 128, 128}, {200, 30, 40}};
+    for (const Rgb& ink : inks) {
+        image_.colourTable[ArmyNumbers] = ink;
+        image_.colourTable[Highlight] = Rgb{ink.blue, ink.red, ink.green};
+        image_.colourTable[ContinentValue] = Rgb{ink.green, ink.blue, ink.red};
+        LabelSprites sprites;
+        for (int zoom : {20, 50, 66, 75, 100, 150, 200, 333, 400, 1000})
+            expectLikeDirectDrawing(centred(image_, zoom), sprites,
+                                    QString("ink %1,%2,%3").arg(ink.red).arg(ink.green).arg(ink.blue));
+    }
+    image_.colourTable[ArmyNumbers] = saved[0];
+    image_.colourTable[Highlight] = saved[1];
+    image_.colourTable[ContinentValue] = saved[2];
+}
+
+void LabelSpritesTest::armyNumberColourChangeShowsInTheNextPaint()
+{
+    const MapView v = centred(image_, 200);
+    LabelSprites sprites;
+    const QImage before = paint(v, &sprites);
+    const Rgb saved = image_.colourTable[ArmyNumbers];
+    image_.colourTable[ArmyNumbers] = Rgb{250, 240, 10};
+    QVERIFY(paint(v, &sprites) != before);
+    expectLikeDirectDrawing(v, sprites, "yellow army numbers");
+    image_.colourTable[ArmyNumbers] = saved;
+    QVERIFY(paint(v, &sprites) == before);
+}
+
+void LabelSpritesTest::selectionChangeShowsInTheNextPaint()
+{
+    const MapView v = centred(image_, 100);
+    LabelSprites sprites;
+    const QImage before = paint(v, &sprites);
+    const int saved = game_->state.markedTerritory;
+    game_->state.markedTerritory = 12;
+    QVERIFY(paint(v, &sprites) != before);
+    expectLikeDirectDrawing(v, sprites, "territory 12 marked");
+    game_->state.markedTerritory = saved;
+    QVERIFY(paint(v, &sprites) == before);
+}
+
+void LabelSpritesTest::markerColoursShowInTheNextPaint()
+{
+    const MapView v = centred(image_, 100);
+    LabelSprites sprites;
+    QImage previous = paint(v, &sprites);
+    const Rgb savedValue = image_.colourTable[ContinentValue];
+    const Rgb savedPlayer = game_->playerRecords[2].colour;
+    image_.colourTable[ContinentValue] = Rgb{10, 200, 220};
+    QImage next = paint(v, &sprites);
+    QVERIFY2(next != previous, "continent value colour");
+    expectLikeDirectDrawing(v, sprites, "cyan continent values");
+    previous = next;
+    game_->playerRecords[2].colour = Rgb{90, 10, 160};
+    QVERIFY2(paint(v, &sprites) != previous, "colour of the player holding a continent");
+    expectLikeDirectDrawing(v, sprites, "a continent held by a purple player");
+    image_.colourTable[ContinentValue] = savedValue;
+    game_->playerRecords[2].colour = savedPlayer;
+}
+
+// The font grows with the zoom up to 20 pixels and the boxes keep growing
+// after that; both must give new sprites.
+void LabelSpritesTest::zoomChangeShowsInTheNextPaint()
+{
+    LabelSprites sprites;
+    for (int zoom : {100, 150, 400, 1000, 150, 100}) {
+        paint(centred(image_, zoom), &sprites);
+        expectLikeDirectDrawing(centred(image_, zoom), sprites, "after other zooms");
+    }
+}
+
+QTEST_MAIN(LabelSpritesTest)
+#include "label_sprites_test.moc"
