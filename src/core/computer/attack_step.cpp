@@ -78,8 +78,11 @@ int32_t pressAttack(Game& g, GameUi& ui, int stage)
 int computerAttackStep(Game& g, GameUi& ui)
 {
     if (!isPlayerSlot(g.state.currentPlayer)) return 0;
+    // Most stages find the board as the one before left it: no battle was
+    // fought, or none changed an army count.
+    BoardRanking board;
     for (int stage = StageElimination; stage <= StageGeneral; ++stage) {
-        rankCandidatePairs(g);
+        rankCandidatePairs(g, &board);
         if (skipStage(g, stage)) continue;
         for (int i = 1; i <= g.state.candidatePairCount; ++i) {
             const CandidatePair pair = g.computer.candidatePairs[i];

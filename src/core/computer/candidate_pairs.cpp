@@ -1,5 +1,8 @@
 #include "candidate_pairs.h"
 
+#include <algorithm>
+#include <array>
+
 #include "computer_context.h"
 
 namespace orv {
@@ -40,18 +43,24 @@ void orderPairsByExposure(Game& g)
     const int32_t count = g.state.candidatePairCount;
     const bool placing = g.state.gamePhase < PhaseSelectAttacker;
 
-    // Counting sort over the 17 possible counts keeps equal counts in order.
-    std::array<int32_t, kMaxCandidatePairs + 1> exposure{};
+    // A stable counting sort over the 17 possible counts. The pairs of one
+    // source come together, so its count is taken once for them.
+    std::array<int8_t, kMaxCandidatePairs + 1> exposure{};
+    std::array<int32_t, kMaxNeighbours + 2> start{};
+    int32_t lastFrom = 0, lastCount = 0;
     for (int i = 1; i <= count; ++i) {
         mem.pairScratch[i] = mem.candidatePairs[i];
-        exposure[i] = enemyNeighbourCount(g, mem.candidatePairs[i].from);
+        const int32_t from = mem.candidatePairs[i].from;
+        if (i == 1 || from != lastFrom) {
+            lastFrom = from;
+            lastCount = enemyNeighbourCount(g, from);
+        }
+        const int32_t slot = placing ? kMaxNeighbours - lastCount : lastCount;
+        exposure[i] = static_cast<int8_t>(slot);
+        ++start[static_cast<size_t>(slot) + 1];
     }
-    int32_t out = 0;
-    for (int step = 0; step <= kMaxNeighbours; ++step) {
-        const int32_t wanted = placing ? kMaxNeighbours - step : step;
-        for (int i = 1; i <= count; ++i)
-            if (exposure[i] == wanted) mem.candidatePairs[++out] = mem.pairScratch[i];
-    }
+    for (int k = 0; k <= kMaxNeighbours; ++k) start[k + 1] += start[k];
+    for (int i = 1; i <= count; ++i) mem.candidatePairs[1 + start[exposure[i]]++] = mem.pairScratch[i];
     for (int i = 1; i <= count; ++i) mem.pairScratch[i] = mem.candidatePairs[i];
 }
 
@@ -96,6 +105,24 @@ void scoreContinents(Game& g)
 
     // Highest work value first, ties to the lower number; a chosen continent
     // drops to -900 so that it is not chosen again while any other is left.
+    // While every value is above -900 that is a stable sort, highest first,
+    // after which every value is -900.
+    const int32_t continents = std::min(g.continentCount, kMaxContinents);
+    bool allAbove = continents == g.continentCount;
+    for (int c = 1; c <= continents && allAbove; ++c) allAbove = g.continents[c].aiWork() > -900;
+    if (allAbove) {
+        // Insertion: a continent passes only those with a lower value.
+        std::array<int32_t, kMaxContinents + 1> order{};
+        for (int c = 1; c <= continents; ++c) {
+            const int32_t work = g.continents[c].aiWork();
+            int at = c;
+            for (; at > 1 && g.continents[order[at - 1]].aiWork() < work; --at) order[at] = order[at - 1];
+            order[at] = c;
+        }
+        for (int rank = 1; rank <= continents; ++rank) g.continents[rank].aiOrder = order[rank];
+        for (int c = 1; c <= continents; ++c) g.continents[c].aiWork() = -900;
+        return;
+    }
     for (int rank = 1; rank <= g.continentCount; ++rank) {
         int32_t choice = 1;
         int32_t best = g.continents[1].aiWork();

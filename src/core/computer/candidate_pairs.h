@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "model/game.h"
@@ -10,10 +11,30 @@ namespace orv {
 // lives in game.computer.candidatePairs, positions 1..state.candidatePairCount,
 // position 1 the most preferred. All of these work for state.currentPlayer.
 
+// The part of a ranking that follows from the board alone (continent scores,
+// pairs, exposure, grouping and strategy), kept so that a later ranking of
+// the same attack step can take it over while the board is as it was. Lives
+// for one step only; empty until a ranking fills it.
+struct BoardRanking {
+    bool filled = false;
+    int32_t player = 0;
+    int32_t phase = 0;
+    std::array<int32_t, kMaxTerritories + 1> owners{};
+    std::array<int32_t, kMaxTerritories + 1> armies{};
+    // Positions 1..written of both lists as the board part left them.
+    int32_t written = 0;
+    int32_t count = 0;
+    std::array<CandidatePair, kMaxCandidatePairs + 1> pairs{};
+    std::array<CandidatePair, kMaxCandidatePairs + 1> scratch{};
+};
+
 // Recount, continent scores, pairs, then the orderings that the player's
 // intelligence, strategy and attack preference call for. Draws from game.rng
-// only in the preference step.
-void rankCandidatePairs(Game& g);
+// only in the preference step. With `board`, the board part is taken from it
+// when the current player, the phase and every owner and army count are
+// those it was filled with, and it is filled afresh otherwise; the result is
+// the same either way.
+void rankCandidatePairs(Game& g, BoardRanking* board = nullptr);
 
 // Every own territory with each neighbour it may attack, in territory and
 // neighbour-list order, into both candidatePairs and pairScratch (at most 1000).

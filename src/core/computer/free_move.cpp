@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <array>
+
 #include "candidate_pairs.h"
 #include "computer/computer_turn.h"
 #include "computer_context.h"
@@ -39,17 +42,38 @@ struct Destination {
     int32_t dist = 10;
 };
 
+// Steps from each own territory along neighbour lists through own land to
+// the nearest territory of someone else, exact up to kSearchSteps; larger
+// values only say "farther".
+inline constexpr int kSearchSteps = 5;
+
+std::array<int32_t, kMaxTerritories + 1> stepsToEnemy(const Game& g)
+{
+    constexpr int32_t far = kSearchSteps + 1;
+    std::array<int32_t, kMaxTerritories + 1> steps{};
+    const int32_t cp = g.state.currentPlayer;
+    for (int t = 1; t <= g.territoryCount; ++t) steps[t] = g.territories[t].owner == cp ? far : 0;
+    for (int round = 1; round <= kSearchSteps; ++round) {
+        for (int t = 1; t <= g.territoryCount; ++t) {
+            if (steps[t] == 0) continue;
+            for (int32_t n : neighboursOf(g, t)) steps[t] = std::min(steps[t], steps[n] + 1);
+        }
+    }
+    return steps;
+}
+
 // The neighbour of s from which an enemy is fewest steps away through own
 // land (at most 6); among equally near ones the last in s's list. The search
 // never undoes the previous move's last step, stays inside s's continent
 // during a blockade, and a Defensive player does not step across a border
-// to an enemy next door.
+// to an enemy next door (the enemy still counts as one step away).
+// Beyond the first two steps the distance comes from stepsToEnemy.
 Destination nearestFront(const Game& g, int32_t s)
 {
     const int32_t lastFrom = g.computer.lastFreeMoveFrom;
     const int32_t lastTo = g.computer.lastFreeMoveTo;
     const bool defensive = me(g).kind == Defensive;
-    auto own = [&g](int32_t t) { return g.territories[t].owner == g.state.currentPlayer; };
+    const auto steps = stepsToEnemy(g);
     Destination d;
 
     for (int32_t n1 : neighboursOf(g, s)) {
@@ -57,57 +81,17 @@ Destination nearestFront(const Game& g, int32_t s)
         if (g.state.blockadeActive == 1 && otherContinent) continue;
         for (int32_t n2 : neighboursOf(g, n1)) {
             if (n1 == lastTo && n2 == lastFrom) continue;
-            if (!own(n2)) {
+            if (g.territories[n2].owner != g.state.currentPlayer) {
                 d.dist = 1;
                 if (defensive && otherContinent) continue;
                 d.best = n1;
-                goto nextN1;
+                break;
             }
-            for (int32_t n3 : neighboursOf(g, n2)) {
-                if (!own(n3) && d.dist >= 2) {
-                    d.dist = 2;
-                    d.best = n1;
-                    goto nextN2;
-                }
-                for (int32_t n4 : neighboursOf(g, n3)) {
-                    if (d.dist < 3) break;
-                    if (!own(n4)) {
-                        d.dist = 3;
-                        d.best = n1;
-                        continue;
-                    }
-                    for (int32_t n5 : neighboursOf(g, n4)) {
-                        if (d.dist < 4) break;
-                        if (!own(n5)) {
-                            d.dist = 4;
-                            d.best = n1;
-                            goto nextN4;
-                        }
-                        for (int32_t n6 : neighboursOf(g, n5)) {
-                            if (d.dist < 5) break;
-                            if (!own(n6)) {
-                                d.dist = 5;
-                                d.best = n1;
-                                goto nextN5;
-                            }
-                            for (int32_t n7 : neighboursOf(g, n6)) {
-                                if (d.dist < 6) break;
-                                if (!own(n7)) {
-                                    d.dist = 6;
-                                    d.best = n1;
-                                    goto nextN6;
-                                }
-                            }
-                        nextN6:;
-                        }
-                    nextN5:;
-                    }
-                nextN4:;
-                }
+            if (steps[n2] <= kSearchSteps && steps[n2] + 1 <= d.dist) {
+                d.dist = steps[n2] + 1;
+                d.best = n1;
             }
-        nextN2:;
         }
-    nextN1:;
     }
     return d;
 }

@@ -61,15 +61,19 @@ bool inSameGroup(const Game& g, const CandidatePair& a, const CandidatePair& b)
 
 // Passes firstPass..lastPass of adjacent exchanges inside groups; exchange(a, b)
 // says whether the pair at i (a) and the one at i+1 (b) trade places.
+// Only two pairs of one group trade places, so which neighbours share a group
+// stays the same through all passes and is looked up once.
 template <typename Exchange>
 void exchangePasses(Game& g, int firstPass, int lastPass, Exchange exchange)
 {
+    if (firstPass > lastPass) return;
     CandidatePair* pairs = g.computer.candidatePairs.data();
     const int32_t count = g.state.candidatePairCount;
+    std::array<bool, kMaxCandidatePairs + 1> groupedWithNext{};
+    for (int i = 1; i <= count - 1; ++i) groupedWithNext[i] = inSameGroup(g, pairs[i], pairs[i + 1]);
     for (int pass = firstPass; pass <= lastPass; ++pass) {
         for (int i = 1; i <= count - 1; ++i) {
-            if (inSameGroup(g, pairs[i], pairs[i + 1]) && exchange(pairs[i], pairs[i + 1]))
-                std::swap(pairs[i], pairs[i + 1]);
+            if (groupedWithNext[i] && exchange(pairs[i], pairs[i + 1])) std::swap(pairs[i], pairs[i + 1]);
         }
     }
 }
@@ -171,21 +175,72 @@ void applyPreference(Game& g)
 
 }  // namespace
 
-void rankCandidatePairs(Game& g)
+namespace {
+
+bool boardUnchanged(const Game& g, const BoardRanking& board)
+{
+    if (!board.filled || board.player != g.state.currentPlayer || board.phase != g.state.gamePhase)
+        return false;
+    for (int t = 1; t <= g.territoryCount; ++t) {
+        if (board.owners[t] != g.territories[t].owner || board.armies[t] != g.territories[t].armies)
+            return false;
+    }
+    return true;
+}
+
+// Everything before the preference step. Nothing in it draws, and it reads
+// only the board, the map, the rules and the players' settings. Returns how
+// many positions of the two lists it wrote: the later steps only shorten the
+// list the pair building made.
+int32_t rankByBoard(Game& g)
+{
+    scoreContinents(g);
+    buildCandidatePairs(g);
+    const int32_t written = g.state.candidatePairCount;
+    const int32_t intelligence = me(g).intelligence;
+    if (intelligence > 3) orderPairsByExposure(g);
+    if (g.continentCount < 2) return written;
+    groupByContinent(g);
+    if (intelligence < 3) return written;
+    applyStrategy(g);
+    return written;
+}
+
+}  // namespace
+
+void rankCandidatePairs(Game& g, BoardRanking* board)
 {
     if (!isPlayerSlot(g.state.currentPlayer)) {
         g.state.candidatePairCount = 0;
         return;
     }
     recountPlayers(g);
-    scoreContinents(g);
-    buildCandidatePairs(g);
-    const int32_t intelligence = me(g).intelligence;
-    if (intelligence > 3) orderPairsByExposure(g);
-    if (g.continentCount < 2) return;
-    groupByContinent(g);
-    if (intelligence < 3) return;
-    applyStrategy(g);
+    ComputerMemory& mem = g.computer;
+    if (board != nullptr && boardUnchanged(g, *board)) {
+        // The continent scores are still those of the ranking that filled it:
+        // only scoreContinents writes them.
+        const auto written = static_cast<size_t>(board->written);
+        std::copy_n(board->pairs.begin() + 1, written, mem.candidatePairs.begin() + 1);
+        std::copy_n(board->scratch.begin() + 1, written, mem.pairScratch.begin() + 1);
+        g.state.candidatePairCount = board->count;
+    } else {
+        const int32_t written = rankByBoard(g);
+        if (board != nullptr) {
+            board->filled = true;
+            board->player = g.state.currentPlayer;
+            board->phase = g.state.gamePhase;
+            for (int t = 1; t <= g.territoryCount; ++t) {
+                board->owners[t] = g.territories[t].owner;
+                board->armies[t] = g.territories[t].armies;
+            }
+            board->written = written;
+            board->count = g.state.candidatePairCount;
+            const auto n = static_cast<size_t>(written);
+            std::copy_n(mem.candidatePairs.begin() + 1, n, board->pairs.begin() + 1);
+            std::copy_n(mem.pairScratch.begin() + 1, n, board->scratch.begin() + 1);
+        }
+    }
+    if (me(g).intelligence < 3 || g.continentCount < 2) return;
     applyPreference(g);
 }
 
