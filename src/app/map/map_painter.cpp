@@ -75,6 +75,27 @@ void paintMapMargins(QPainter& p, const MapFrame& f)
     if (sx < 1 && sy < 1 && cw - right > 1 && ch - bottom > 1) drawBevel(p, f);
 }
 
+namespace {
+
+// dst[i] = src[column[i]] for a column table in which every map column
+// stands K times in a row; only the first and the last run may be shorter.
+template <int K> void repeatPixels(const QRgb* src, const std::vector<int>& column, QRgb* dst)
+{
+    const size_t width = column.size();
+    size_t i = 0;
+    while (i < width && (i == 0 || column[i] == column[i - 1])) {
+        dst[i] = src[column[i]];
+        ++i;
+    }
+    for (; i + K <= width; i += K) {
+        const QRgb v = src[column[i]];
+        for (int m = 0; m < K; ++m) dst[i + m] = v;
+    }
+    for (; i < width; ++i) dst[i] = src[column[i]];
+}
+
+}  // namespace
+
 void drawMapPicture(QPainter& p, const QImage& rgb, const MapFrame& f, const QRect& dirty)
 {
     if (rgb.isNull() || f.view.zoomPercent <= 0) return;
@@ -100,6 +121,13 @@ void drawMapPicture(QPainter& p, const QImage& rgb, const MapFrame& f, const QRe
     std::vector<int> column(static_cast<size_t>(target.width()));
     for (int i = 0; i < target.width(); ++i)
         column[i] = std::min(rgb.width() - 1, (target.x() + i + sx) * 100 / z);
+    // At 200 and 400 % every map pixel covers exactly 2 or 4 window pixels:
+    // written as fixed runs, a row needs no per-pixel lookup.
+    auto scaleRow = [&](const QRgb* src, QRgb* dst) {
+        if (z == 200) return repeatPixels<2>(src, column, dst);
+        if (z == 400) return repeatPixels<4>(src, column, dst);
+        for (size_t i = 0; i < column.size(); ++i) dst[i] = src[column[i]];
+    };
     int lastRow = -1;
     const QRgb* lastLine = nullptr;
     for (int band = 0; band < target.height(); band += kBandRows) {
@@ -110,8 +138,7 @@ void drawMapPicture(QPainter& p, const QImage& rgb, const MapFrame& f, const QRe
             if (y == lastRow) {
                 std::copy_n(lastLine, target.width(), dst);
             } else {
-                const auto* src = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
-                for (int i = 0; i < target.width(); ++i) dst[i] = src[column[i]];
+                scaleRow(reinterpret_cast<const QRgb*>(rgb.constScanLine(y)), dst);
                 lastRow = y;
             }
             lastLine = dst;
