@@ -121,11 +121,15 @@ void drawMapPicture(QPainter& p, const QImage& rgb, const MapFrame& f, const QRe
     std::vector<int> column(static_cast<size_t>(target.width()));
     for (int i = 0; i < target.width(); ++i)
         column[i] = std::min(rgb.width() - 1, (target.x() + i + sx) * 100 / z);
-    // At 200 and 400 % every map pixel covers exactly 2 or 4 window pixels:
-    // written as fixed runs, a row needs no per-pixel lookup.
+    // At a whole-number zoom k every map pixel covers exactly k window pixels
+    // of a row: written as fixed runs, a row needs no per-pixel lookup.
+    using RowScaler = void (*)(const QRgb*, const std::vector<int>&, QRgb*);
+    static constexpr RowScaler kRuns[] = {nullptr,          nullptr,          repeatPixels<2>, repeatPixels<3>,
+                                          repeatPixels<4>,  repeatPixels<5>,  repeatPixels<6>, repeatPixels<7>,
+                                          repeatPixels<8>,  repeatPixels<9>,  repeatPixels<10>};
+    const RowScaler runs = z % 100 == 0 && z / 100 <= 10 ? kRuns[z / 100] : nullptr;
     auto scaleRow = [&](const QRgb* src, QRgb* dst) {
-        if (z == 200) return repeatPixels<2>(src, column, dst);
-        if (z == 400) return repeatPixels<4>(src, column, dst);
+        if (runs) return runs(src, column, dst);
         for (size_t i = 0; i < column.size(); ++i) dst[i] = src[column[i]];
     };
     int lastRow = -1;
