@@ -12,6 +12,7 @@
 #include "map/view_raster.h"
 #include "persistence/defaults.h"
 #include "port/quiet_ui.h"
+#include "support/test_map.h"
 
 using namespace orv;
 
@@ -79,16 +80,7 @@ MapView centred(const MapImage& image, int zoom)
 void LabelSpritesTest::initTestCase()
 {
     Game& g = *game_;
-    applyDefaultPalette(g);
-    applyDefaults(g);
-    g.state.mapSource = 0;
-    QuietUi ui;
-    QVERIFY(loadMap(g, image_, ui));
-    deriveMapTables(g, image_);
-    for (int t = 1; t <= g.territoryCount; ++t) {
-        g.territories[t].owner = 1 + (t * 7) % 4;
-        g.territories[t].armies = 1 + (t * 37) % 140;
-    }
+    QVERIFY(testing::loadDealtOrvantis(g, image_));
     // Continent 1 held whole, so its marker is in a player's colours.
     for (int t = 1; t <= g.territoryCount; ++t)
         if (g.territories[t].continent == 1) g.territories[t].owner = 2;

@@ -10,6 +10,7 @@
 #include "map/view_raster.h"
 #include "persistence/defaults.h"
 #include "port/quiet_ui.h"
+#include "support/test_map.h"
 
 using namespace orv;
 
@@ -39,16 +40,7 @@ private:
 void MapPainterTest::initTestCase()
 {
     Game& g = *game_;
-    applyDefaultPalette(g);
-    applyDefaults(g);
-    g.state.mapSource = 0;
-    QuietUi ui;
-    QVERIFY(loadMap(g, image_, ui));
-    deriveMapTables(g, image_);
-    for (int t = 1; t <= g.territoryCount; ++t) {
-        g.territories[t].owner = 1 + (t * 7) % 4;
-        g.territories[t].armies = 1 + (t * 37) % 140;
-    }
+    QVERIFY(testing::loadDealtOrvantis(g, image_));
     g.flags.noGame = 0;
     g.state.roundNumber = 3;
     g.state.fromTerritory = 5;

@@ -1,7 +1,10 @@
 #include "support/test_map.h"
 
 #include "map/palette.h"
+#include "map/map_files.h"
 #include "model/defaults.h"
+#include "persistence/defaults.h"
+#include "port/quiet_ui.h"
 
 namespace orv::testing {
 
@@ -62,6 +65,21 @@ void buildGridMap(Game& g, MapImage& image)
     g.state.gamePhase = 30;
     g.state.roundNumber = 1;
     g.display.screenMode = 0;
+}
+
+bool loadDealtOrvantis(Game& g, MapImage& image)
+{
+    applyDefaultPalette(g);
+    applyDefaults(g);
+    g.state.mapSource = 0;
+    QuietUi ui;
+    if (!loadMap(g, image, ui)) return false;
+    deriveMapTables(g, image);
+    for (int t = 1; t <= g.territoryCount; ++t) {
+        g.territories[t].owner = 1 + (t * 7) % 4;
+        g.territories[t].armies = 1 + (t * 37) % 140;
+    }
+    return true;
 }
 
 }  // namespace orv::testing

@@ -12,6 +12,12 @@ namespace orv::testing {
 // round 1, player 1 to select an attacker.
 void buildGridMap(Game& g, MapImage& image);
 
+// The built-in "Orvantis" map loaded as the program loads it, with the
+// default settings and palette, its territories dealt round the four
+// default players with 1..140 armies in a fixed pattern. False when the map
+// does not load.
+bool loadDealtOrvantis(Game& g, MapImage& image);
+
 // The centre of territory t in map pixels.
 int gridCentreX(int t);
 int gridCentreY(int t);
