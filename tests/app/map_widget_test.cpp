@@ -41,10 +41,7 @@ void MapWidgetTest::init()
     image_ = new MapImage;
     testing::buildGridMap(*game_, *image_);
     widget_ = new MapWidget(*game_, *image_);
-    widget_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(widget_));
-    QVERIFY(testing::setClientSize(*widget_, QSize(800, 600)));
-    widget_->updateScrollRanges();
+    QVERIFY(testing::showMapWidget(*widget_, QSize(800, 600)));
 }
 
 void MapWidgetTest::cleanup()

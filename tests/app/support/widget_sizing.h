@@ -3,6 +3,9 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QSize>
+#include <QTest>
+
+#include "map/map_widget.h"
 
 namespace orv::testing {
 
@@ -17,6 +20,16 @@ inline bool setClientSize(QAbstractScrollArea& area, QSize client)
         QApplication::processEvents();
     }
     return area.viewport()->size() == client;
+}
+
+// Shows the map widget, waits until it is on screen, gives it this client
+// size and recomputes its scroll ranges for it.
+inline bool showMapWidget(MapWidget& widget, QSize client)
+{
+    widget.show();
+    if (!QTest::qWaitForWindowExposed(&widget) || !setClientSize(widget, client)) return false;
+    widget.updateScrollRanges();
+    return true;
 }
 
 }  // namespace orv::testing
