@@ -100,7 +100,8 @@ void BM_WholeGame(benchmark::State& state)
             break;
         }
     }
-    state.counters["steps/game"] = benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kAvgIterations);
+    state.counters["steps/game"] =
+        benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kAvgIterations);
     state.counters["rounds/game"] =
         benchmark::Counter(static_cast<double>(rounds), benchmark::Counter::kAvgIterations);
 }
@@ -137,11 +138,12 @@ void BM_SlowestStep200(benchmark::State& state)
     }
     if (stepMicros.empty()) return;
     const size_t p99 = stepMicros.size() * 99 / 100;
-    std::nth_element(stepMicros.begin(), stepMicros.begin() + static_cast<std::ptrdiff_t>(p99), stepMicros.end());
+    std::nth_element(stepMicros.begin(), stepMicros.begin() + static_cast<std::ptrdiff_t>(p99),
+                     stepMicros.end());
     state.counters["p99_step_us"] = stepMicros[p99];
     state.counters["max_step_us"] = *std::max_element(stepMicros.begin(), stepMicros.end());
-    state.counters["steps/game"] = benchmark::Counter(static_cast<double>(stepMicros.size()),
-                                                      benchmark::Counter::kAvgIterations);
+    state.counters["steps/game"] =
+        benchmark::Counter(static_cast<double>(stepMicros.size()), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_SlowestStep200)->Unit(benchmark::kMillisecond);
 

@@ -95,9 +95,12 @@ MapView viewCentredOn(const Game& g, const MapImage& image, int zoom, int t)
     const Territory& terr = g.territories[t];
     const int maxX = std::max(0, zoom * image.mapWidth / 100 - kClient.width());
     const int maxY = std::max(0, zoom * image.mapHeight / 100 - kClient.height());
-    if (maxX > 0) v.scrollX = std::clamp((terr.boxLeft + terr.boxRight) / 2 * zoom / 100 - kClient.width() / 2, 0, maxX);
+    if (maxX > 0)
+        v.scrollX =
+            std::clamp((terr.boxLeft + terr.boxRight) / 2 * zoom / 100 - kClient.width() / 2, 0, maxX);
     if (maxY > 0)
-        v.scrollY = std::clamp((terr.boxTop + terr.boxBottom) / 2 * zoom / 100 - kClient.height() / 2, 0, maxY);
+        v.scrollY =
+            std::clamp((terr.boxTop + terr.boxBottom) / 2 * zoom / 100 - kClient.height() / 2, 0, maxY);
     return v;
 }
 
@@ -110,8 +113,8 @@ QRect windowBox(const Territory& terr, const MapView& v)
 }
 
 // What MapWidget::paintGameMap does with the same pieces.
-void paintLikeTheWidget(QPainter& p, const Game& g, const MapImage& image, ViewRaster& raster, LabelSprites& sprites,
-                        const MapView& view, const QRect& dirty)
+void paintLikeTheWidget(QPainter& p, const Game& g, const MapImage& image, ViewRaster& raster,
+                        LabelSprites& sprites, const MapView& view, const QRect& dirty)
 {
     const MapFrame frame{view, kClient, image.mapWidth, image.mapHeight};
     if (g.display.eraseOnRefresh == 1) paintMapMargins(p, frame);
@@ -136,8 +139,8 @@ const QImage& blitSource()
         ViewRaster raster;
         LabelSprites sprites;
         QPainter p(&image);
-        paintLikeTheWidget(p, *s.game, s.image, raster, sprites, viewCentredOn(*s.game, s.image, 200, s.flashed),
-                           QRect(QPoint(0, 0), kClient));
+        paintLikeTheWidget(p, *s.game, s.image, raster, sprites,
+                           viewCentredOn(*s.game, s.image, 200, s.flashed), QRect(QPoint(0, 0), kClient));
         return image;
     }();
     return source;
@@ -207,7 +210,10 @@ void BM_PaintPart(benchmark::State& state)
     state.counters["map_w"] = s.image.mapWidth;
     state.counters["map_h"] = s.image.mapHeight;
 }
-BENCHMARK(BM_PaintPart)->ArgNames({"part", "zoom"})->ArgsProduct({{0, 1, 2, 3}, {100, 200, 400, 1000}})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PaintPart)
+    ->ArgNames({"part", "zoom"})
+    ->ArgsProduct({{0, 1, 2, 3}, {100, 200, 400, 1000}})
+    ->Unit(benchmark::kMicrosecond);
 
 BENCHMARK(BM_Paint)->ArgName("zoom")->Arg(100)->Arg(200)->Arg(400)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
@@ -293,7 +299,13 @@ void BM_WidgetPaint(benchmark::State& state)
     }
     for (auto _ : state) widget->repaintNow();
 }
-BENCHMARK(BM_WidgetPaint)->ArgName("zoom")->Arg(100)->Arg(200)->Arg(400)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WidgetPaint)
+    ->ArgName("zoom")
+    ->Arg(100)
+    ->Arg(200)
+    ->Arg(400)
+    ->Arg(1000)
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_WidgetFlash(benchmark::State& state)
 {
@@ -319,7 +331,13 @@ void BM_WidgetFlash(benchmark::State& state)
     s.image.colourTable[territorySlot(t)] = colours[1];
     state.counters["box_px"] = box.width() * box.height();
 }
-BENCHMARK(BM_WidgetFlash)->ArgName("zoom")->Arg(100)->Arg(200)->Arg(400)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WidgetFlash)
+    ->ArgName("zoom")
+    ->Arg(100)
+    ->Arg(200)
+    ->Arg(400)
+    ->Arg(1000)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace orv

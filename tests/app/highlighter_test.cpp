@@ -93,7 +93,8 @@ QColor HighlighterTest::shownAt(int t)
 {
     const MapView v = widget_->view();
     const QImage shot = widget_->viewport()->grab().toImage();
-    return shot.pixelColor(v.toWindowX(testing::gridCentreX(t) - 40), v.toWindowY(testing::gridCentreY(t) - 40));
+    return shot.pixelColor(v.toWindowX(testing::gridCentreX(t) - 40),
+                           v.toWindowY(testing::gridCentreY(t) - 40));
 }
 
 void HighlighterTest::flashIsOnScreenDuringTheRealPause()

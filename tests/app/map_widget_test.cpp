@@ -51,7 +51,10 @@ void MapWidgetTest::cleanup()
     delete game_;
 }
 
-QImage MapWidgetTest::grab() { return widget_->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+QImage MapWidgetTest::grab()
+{
+    return widget_->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
 
 bool MapWidgetTest::nearLabel(const MapView& v, QPoint window) const
 {
@@ -75,7 +78,7 @@ void MapWidgetTest::smallMapIsCentredWithMarginAndFrame()
     const QImage shot = grab();
     QCOMPARE(shot.pixelColor(80, 60), toQColor(image_->colourTable[Border]));
     QCOMPARE(shot.pixelColor(81, 61), toQColor(game_->playerRecords[1].colour));
-    QCOMPARE(shot.pixelColor(78, 200), QColor(64, 64, 64));    // bevel left of the map
+    QCOMPARE(shot.pixelColor(78, 200), QColor(64, 64, 64));      // bevel left of the map
     QCOMPARE(shot.pixelColor(721, 200), QColor(127, 127, 127));  // bevel right of the map
     QCOMPARE(shot.pixelColor(20, 20), QColor(96, 96, 96));       // margin
     widget_->scrollMap(0, 50);
@@ -88,8 +91,10 @@ void MapWidgetTest::zoomedMapScrollsByArrowSteps()
 {
     game_->display.zoomPercent = 200;
     widget_->updateScrollRanges();
-    QVERIFY2(testing::setClientSize(*widget_, QSize(800, 600)),
-             qPrintable(QStringLiteral("%1x%2").arg(widget_->viewport()->width()).arg(widget_->viewport()->height())));
+    QVERIFY2(
+        testing::setClientSize(*widget_, QSize(800, 600)),
+        qPrintable(
+            QStringLiteral("%1x%2").arg(widget_->viewport()->width()).arg(widget_->viewport()->height())));
     const DisplaySettings& d = game_->display;
     QCOMPARE(d.scrollX, 0);
     QCOMPARE(d.scrollY, 0);
@@ -121,10 +126,12 @@ void MapWidgetTest::everyWindowPixelShowsTheMapPixelAClickHits()
                 const int my = v.toMapY(y);
                 const int zw = zoom * 640 / 100;
                 const int zh = zoom * 480 / 100;
-                if (x + v.scrollX < 0 || y + v.scrollY < 0 || x + v.scrollX >= zw || y + v.scrollY >= zh) continue;
+                if (x + v.scrollX < 0 || y + v.scrollY < 0 || x + v.scrollX >= zw || y + v.scrollY >= zh)
+                    continue;
                 if (nearLabel(v, QPoint(x, y))) continue;  // numbers and markers are drawn over the picture
                 const QColor expected = toQColor(image_->colourTable[image_->pixel(mx, my)]);
-                QVERIFY2(shot.pixelColor(x, y) == expected, qPrintable(QStringLiteral("zoom %1 at %2,%3").arg(zoom).arg(x).arg(y)));
+                QVERIFY2(shot.pixelColor(x, y) == expected,
+                         qPrintable(QStringLiteral("zoom %1 at %2,%3").arg(zoom).arg(x).arg(y)));
             }
     }
 }
@@ -182,7 +189,8 @@ void MapWidgetTest::hiddenAndUnownedTerritoriesShowNoNumber()
     game_->display.showContinentValues = 0;
     game_->territories[3].owner = 0;
     game_->settings.rules.hideNonAdjacent = 1;
-    // Territory 12's neighbours (8, 11) belong to humans? 11 is player 1's: make 12 and its neighbours computer-owned.
+    // Territory 12's neighbours (8, 11) belong to humans? 11 is player 1's: make 12 and its neighbours
+    // computer-owned.
     game_->territories[11].owner = 2;
     game_->territories[8].owner = 2;
     game_->territories[12].owner = 2;
@@ -199,7 +207,8 @@ void MapWidgetTest::hiddenAndUnownedTerritoriesShowNoNumber()
     const QImage selected = grab();
     bool highlighted = false;
     for (int y = -8; y <= 8; ++y)
-        for (int x = -8; x <= 8; ++x) highlighted |= selected.pixelColor(at(1) + QPoint(x, y)) == QColor(255, 0, 255);
+        for (int x = -8; x <= 8; ++x)
+            highlighted |= selected.pixelColor(at(1) + QPoint(x, y)) == QColor(255, 0, 255);
     QVERIFY(highlighted);
 }
 
@@ -235,7 +244,8 @@ void MapWidgetTest::rasterReconvertsOnlyChangedTerritories()
     const QImage& rgb = raster.sync(*game_, *image_);
     QCOMPARE(raster.lastSyncScope(), 1);
     QCOMPARE(rgb.pixelColor(testing::gridCentreX(5), testing::gridCentreY(5)), QColor(1, 2, 3));
-    QCOMPARE(rgb.pixelColor(testing::gridCentreX(6), testing::gridCentreY(6)), toQColor(game_->playerRecords[2].colour));
+    QCOMPARE(rgb.pixelColor(testing::gridCentreX(6), testing::gridCentreY(6)),
+             toQColor(game_->playerRecords[2].colour));
     image_->colourTable[Ocean] = {9, 9, 9};
     QCOMPARE(raster.sync(*game_, *image_).pixelColor(5, 470), QColor(9, 9, 9));
     QCOMPARE(raster.lastSyncScope(), 2);

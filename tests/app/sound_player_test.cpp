@@ -52,9 +52,9 @@ void SoundPlayerTest::eventsChooseTheirRecordingAndMode()
     };
     g.playerRecords[1].kind = Human;
     g.playerRecords[2].kind = Aggressive;
-    const Case cases[] = {{0, 1, 161, false}, {0, 2, 161, true},  {1, 1, 162, true},  {2, 2, 163, false},
-                          {5, 1, 166, true},  {10, 1, 171, false}, {10, 2, 171, true}, {12, 1, 173, true},
-                          {23, 1, 164, false}, {23, 2, 164, true}, {26, 2, 167, true}, {27, 2, 168, true}};
+    const Case cases[] = {{0, 1, 161, false},  {0, 2, 161, true},   {1, 1, 162, true},  {2, 2, 163, false},
+                          {5, 1, 166, true},   {10, 1, 171, false}, {10, 2, 171, true}, {12, 1, 173, true},
+                          {23, 1, 164, false}, {23, 2, 164, true},  {26, 2, 167, true}, {27, 2, 168, true}};
     for (const Case& c : cases) {
         g.state.currentPlayer = c.player;
         const auto choice = chooseSound(g, shell, c.event);

@@ -96,10 +96,12 @@ int runInfo(const std::string& path, bool blob, const QString& pngPath, const QS
         return 2;
     }
     deriveMapTables(*g, image);
-    const std::string kind = blob ? "internal-map blob" : "map file of type " + std::to_string(g->state.mapType);
+    const std::string kind =
+        blob ? "internal-map blob" : "map file of type " + std::to_string(g->state.mapType);
     std::cout << describeMap(*g, image, kind);
     const auto problems = validateMap(*g, image);
-    if (problems.empty()) std::cout << "No problems found.\n";
+    if (problems.empty())
+        std::cout << "No problems found.\n";
     else {
         std::cout << problems.size() << " problem(s) found:\n";
         for (const auto& p : problems) std::cout << "  " << p << "\n";
@@ -125,15 +127,16 @@ int runBuild(const QStringList& args, bool blob, const QString& textPath, const 
     if (!previewPath.isEmpty() && !savePng(continentPreview(*g, image), previewPath.toStdString())) return 1;
     setText(g->map.mapDescription, source->description);
     const std::string out = args[2].toStdString();
-    const bool written = blob ? writeInternalMapFile(out, *g, image, &error) : writeType6MapFile(out, *g, image, &error);
+    const bool written =
+        blob ? writeInternalMapFile(out, *g, image, &error) : writeType6MapFile(out, *g, image, &error);
     if (!written) {
         std::cerr << "orvantis-mapmaker: " << error << "\nNo map was written.\n";
         return 1;
     }
     if (!textPath.isEmpty()) {
         const std::string& text = source->description;
-        if (!writeFileReplacing(textPath.toStdString(), {reinterpret_cast<const uint8_t*>(text.data()), text.size()},
-                                &error)) {
+        if (!writeFileReplacing(textPath.toStdString(),
+                                {reinterpret_cast<const uint8_t*>(text.data()), text.size()}, &error)) {
             std::cerr << "orvantis-mapmaker: " << error << "\n";
             return 1;
         }
@@ -174,14 +177,16 @@ int main(int argc, char** argv)
     const QStringList args = parser.positionalArguments();
     if (parser.isSet(info)) {
         if (args.size() != 1 || parser.isSet(text)) {
-            std::cerr << "Usage: orvantis-mapmaker --info [--blob] FILE [--png OUT.png] [--preview OUT.png]\n";
+            std::cerr
+                << "Usage: orvantis-mapmaker --info [--blob] FILE [--png OUT.png] [--preview OUT.png]\n";
             return 2;
         }
         return orv::mapmaker::runInfo(args[0].toStdString(), parser.isSet(blob), parser.value(png),
                                       parser.value(preview));
     }
     if (args.size() != 3 || parser.isSet(png) || (parser.isSet(text) && !parser.isSet(blob))) {
-        std::cerr << "Usage: orvantis-mapmaker [--blob [--text DESCRIPTION.txt]] [--preview OUT.png] PICTURE.png MAP.json OUTPUT\n";
+        std::cerr << "Usage: orvantis-mapmaker [--blob [--text DESCRIPTION.txt]] [--preview OUT.png] "
+                     "PICTURE.png MAP.json OUTPUT\n";
         return 2;
     }
     return orv::mapmaker::runBuild(args, parser.isSet(blob), parser.value(text), parser.value(preview));

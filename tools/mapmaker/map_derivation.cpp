@@ -61,7 +61,8 @@ void drawFrame(MapImage& image)
     }
 }
 
-bool buildNeighbourLists(const MapSource& source, Game& g, std::vector<std::string>& notes, std::string& error)
+bool buildNeighbourLists(const MapSource& source, Game& g, std::vector<std::string>& notes,
+                         std::string& error)
 {
     const int n = source.territoryCount();
     std::map<std::pair<int, int>, int> contact;
@@ -79,8 +80,8 @@ bool buildNeighbourLists(const MapSource& source, Game& g, std::vector<std::stri
     for (const auto& [pair, edges] : contact) {
         if (edges < kMinimumContact) {
             notes.push_back("Territories " + source.territoryNames[pair.first] + " and " +
-                            source.territoryNames[pair.second] + " touch along only " + std::to_string(edges) +
-                            " pixel edge(s); they are not made neighbours.");
+                            source.territoryNames[pair.second] + " touch along only " +
+                            std::to_string(edges) + " pixel edge(s); they are not made neighbours.");
             continue;
         }
         lists[pair.first].insert(pair.second);
@@ -145,15 +146,16 @@ bool placeTerritoryLabels(const MapSource& source, const MapImage& image, Game& 
             const int64_t d = depth[static_cast<size_t>(y) * w + x];
             const double cx = sumX[t] / count[t] - x, cy = sumY[t] / count[t] - y;
             const double off = cx * cx + cy * cy;
-            if (d > best[t].depth || (d == best[t].depth && off < best[t].offCentre)) best[t] = {d, off, {x, y}};
+            if (d > best[t].depth || (d == best[t].depth && off < best[t].offCentre))
+                best[t] = {d, off, {x, y}};
         }
     }
     for (int t = 0; t < n; ++t) {
         if (source.labels[t]) {
             const MapPoint p = *source.labels[t];
             if (!image.contains(p.x, p.y) || image.pixel(p.x, p.y) != territoryIndex(t)) {
-                error = "The label point (" + std::to_string(p.x) + ", " + std::to_string(p.y) + ") of territory " +
-                        source.territoryNames[t] + " is not inside that territory.";
+                error = "The label point (" + std::to_string(p.x) + ", " + std::to_string(p.y) +
+                        ") of territory " + source.territoryNames[t] + " is not inside that territory.";
                 return false;
             }
             best[t].at = p;

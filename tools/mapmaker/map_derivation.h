@@ -31,10 +31,11 @@ void paintTerritories(const MapSource& source, MapImage& image);
 // With the description's "frame": a border line along the picture's edge. It
 // also makes a picture's stored pixel runs start at its bottom-left corner.
 void drawFrame(MapImage& image);
-bool buildNeighbourLists(const MapSource& source, Game& g, std::vector<std::string>& notes, std::string& error);
+bool buildNeighbourLists(const MapSource& source, Game& g, std::vector<std::string>& notes,
+                         std::string& error);
 bool placeTerritoryLabels(const MapSource& source, const MapImage& image, Game& g, std::string& error);
 void drawSeaLinks(const MapSource& source, MapImage& image, std::vector<std::string>& notes);
-bool placeContinentMarkers(const MapSource& source, const MapImage& image, Game& g, std::vector<std::string>& notes,
-                           std::string& error);
+bool placeContinentMarkers(const MapSource& source, const MapImage& image, Game& g,
+                           std::vector<std::string>& notes, std::string& error);
 
 }  // namespace orv::mapmaker

@@ -28,8 +28,16 @@ QRgb shade(QRgb base, int step)
 
 // Digits 0..9 in a 3 x 5 grid, one row of three bits per entry.
 constexpr std::array<std::array<uint8_t, 5>, 10> kDigits = {{
-    {7, 5, 5, 5, 7}, {2, 6, 2, 2, 7}, {7, 1, 7, 4, 7}, {7, 1, 3, 1, 7}, {5, 5, 7, 1, 1},
-    {7, 4, 7, 1, 7}, {7, 4, 7, 5, 7}, {7, 1, 1, 2, 2}, {7, 5, 7, 5, 7}, {7, 5, 7, 1, 7},
+    {7, 5, 5, 5, 7},
+    {2, 6, 2, 2, 7},
+    {7, 1, 7, 4, 7},
+    {7, 1, 3, 1, 7},
+    {5, 5, 7, 1, 1},
+    {7, 4, 7, 1, 7},
+    {7, 4, 7, 5, 7},
+    {7, 1, 1, 2, 2},
+    {7, 5, 7, 5, 7},
+    {7, 5, 7, 1, 7},
 }};
 
 void drawNumber(QImage& out, int cx, int cy, int value, QRgb ink)
@@ -60,8 +68,10 @@ void drawMarker(QImage& out, int cx, int cy, int bonus)
         for (int x = cx - r - 1; x <= cx + r + 1; ++x) {
             if (!out.rect().contains(x, y)) continue;
             const double d = std::hypot(x - cx, y - cy);
-            if (d <= r - 1.0) out.setPixel(x, y, kMarkerFill);
-            else if (d <= r + 0.5) out.setPixel(x, y, kConnector);
+            if (d <= r - 1.0)
+                out.setPixel(x, y, kMarkerFill);
+            else if (d <= r + 0.5)
+                out.setPixel(x, y, kConnector);
         }
     }
     drawNumber(out, cx, cy, bonus, kConnector);
@@ -89,7 +99,8 @@ QImage continentPreview(const Game& g, const MapImage& image)
         const int c = std::clamp(g.territories[t].continent, 1, std::max(g.continentCount, 1));
         const int k = t - g.continents[c].firstTerritory;
         // Neighbouring numbers get clearly different shades.
-        colour[territorySlot(t)] = shade(kContinentColours[(c - 1) % kContinentColours.size()], (k * 3) % 5 - 2);
+        colour[territorySlot(t)] =
+            shade(kContinentColours[(c - 1) % kContinentColours.size()], (k * 3) % 5 - 2);
     }
     QImage out(image.mapWidth, image.mapHeight, QImage::Format_RGB32);
     for (int y = 0; y < image.mapHeight; ++y) {

@@ -42,8 +42,9 @@ void checkNeighbours(const Game& g, std::vector<std::string>& out)
                 out.push_back("Territory " + std::to_string(t) + " lists neighbour " + std::to_string(n) +
                               ", which is no territory of this map.");
             else if (!isAdjacent(g, n, t))
-                out.push_back("Territory " + std::to_string(t) + " lists " + std::to_string(n) + " as a neighbour, but " +
-                              std::to_string(n) + " does not list " + std::to_string(t) + " (one-way).");
+                out.push_back("Territory " + std::to_string(t) + " lists " + std::to_string(n) +
+                              " as a neighbour, but " + std::to_string(n) + " does not list " +
+                              std::to_string(t) + " (one-way).");
         }
     }
 }
@@ -53,19 +54,19 @@ void checkLabels(const Game& g, const MapImage& image, std::vector<std::string>&
     for (int t = 1; t <= g.territoryCount; ++t) {
         const Territory& r = g.territories[t];
         if (!image.contains(r.labelX, r.labelY))
-            out.push_back("The label point " + point(r.labelX, r.labelY) + " of territory " + std::to_string(t) +
-                          " is outside the picture.");
+            out.push_back("The label point " + point(r.labelX, r.labelY) + " of territory " +
+                          std::to_string(t) + " is outside the picture.");
         else if (image.pixel(r.labelX, r.labelY) != territorySlot(t))
-            out.push_back("The label point " + point(r.labelX, r.labelY) + " of territory " + std::to_string(t) +
-                          " is not on that territory.");
+            out.push_back("The label point " + point(r.labelX, r.labelY) + " of territory " +
+                          std::to_string(t) + " is not on that territory.");
     }
     for (int c = 1; c <= g.continentCount; ++c) {
         const Continent& r = g.continents[c];
         if (r.labelX == 0 && r.labelY == 0)
             out.push_back("Continent " + std::to_string(c) + " has no value marker.");
         else if (!image.contains(r.labelX, r.labelY) || image.pixel(r.labelX, r.labelY) != Ocean)
-            out.push_back("The value marker " + point(r.labelX, r.labelY) + " of continent " + std::to_string(c) +
-                          " is not on the ocean.");
+            out.push_back("The value marker " + point(r.labelX, r.labelY) + " of continent " +
+                          std::to_string(c) + " is not on the ocean.");
     }
 }
 
@@ -101,13 +102,14 @@ void checkPixels(const Game& g, const MapImage& image, std::vector<std::string>&
     std::array<size_t, 256> histogram{};
     for (uint8_t v : image.pixels) ++histogram[v];
     for (int t = 1; t <= g.territoryCount; ++t)
-        if (histogram[territorySlot(t)] == 0) out.push_back("Territory " + std::to_string(t) + " has no pixel.");
+        if (histogram[territorySlot(t)] == 0)
+            out.push_back("Territory " + std::to_string(t) + " has no pixel.");
     for (int v = 0; v < 256; ++v) {
-        const bool known = v == Ocean || v == Border || v == Connector || v == ContinentValue || v == Hidden ||
-                           (v >= FirstTerritorySlot && v - 19 <= g.territoryCount);
+        const bool known = v == Ocean || v == Border || v == Connector || v == ContinentValue ||
+                           v == Hidden || (v >= FirstTerritorySlot && v - 19 <= g.territoryCount);
         if (!known && histogram[v])
-            out.push_back(std::to_string(histogram[v]) + " pixel(s) have the palette index " + std::to_string(v) +
-                          ", which belongs to no territory.");
+            out.push_back(std::to_string(histogram[v]) + " pixel(s) have the palette index " +
+                          std::to_string(v) + ", which belongs to no territory.");
     }
 }
 
@@ -131,8 +133,8 @@ std::string describeMap(const Game& g, const MapImage& image, const std::string&
     s += "Continents: " + std::to_string(g.continentCount) + "\n";
     for (int c = 1; c <= g.continentCount; ++c) {
         const Continent& r = g.continents[c];
-        s += "  " + std::to_string(c) + ": bonus " + std::to_string(r.bonus) + ", " + std::to_string(r.memberCount) +
-             " territories";
+        s += "  " + std::to_string(c) + ": bonus " + std::to_string(r.bonus) + ", " +
+             std::to_string(r.memberCount) + " territories";
         if (r.memberCount > 0)
             s += " (" + std::to_string(r.firstTerritory) + ".." +
                  std::to_string(r.firstTerritory + r.memberCount - 1) + ")";

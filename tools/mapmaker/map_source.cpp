@@ -57,8 +57,8 @@ struct Reader {
         QJsonParseError parseError;
         const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &parseError);
         if (doc.isNull())
-            return fail("The map description '" + path + "' is not valid JSON: " +
-                        parseError.errorString().toStdString() + " at offset " +
+            return fail("The map description '" + path +
+                        "' is not valid JSON: " + parseError.errorString().toStdString() + " at offset " +
                         std::to_string(parseError.offset) + ".");
         if (!doc.isObject()) return fail("The map description must be a JSON object.");
         root = doc.object();
@@ -98,7 +98,8 @@ struct Reader {
                 if (!parseColour(colourValue, colour))
                     return fail(what + " lists a territory whose colour is not written as #rrggbb.");
                 const std::string name = entry.value("name").toString().toStdString();
-                const std::string label = name.empty() ? colourName(colour) : name + " (" + colourName(colour) + ")";
+                const std::string label =
+                    name.empty() ? colourName(colour) : name + " (" + colourName(colour) + ")";
                 if (byColour.count(colour)) return fail("Territory " + label + " is listed twice.");
                 const int t = map.territoryCount();
                 byColour[colour] = t;
@@ -127,9 +128,11 @@ struct Reader {
                 return fail("Each sea link must be a pair of territory colours [\"#rrggbb\", \"#rrggbb\"].");
             const auto ia = byColour.find(a), ib = byColour.find(b);
             if (ia == byColour.end() || ib == byColour.end())
-                return fail("The sea link " + colourName(a) + " - " + colourName(b) + " names a colour that is no territory.");
+                return fail("The sea link " + colourName(a) + " - " + colourName(b) +
+                            " names a colour that is no territory.");
             if (ia->second == ib->second)
-                return fail("The sea link " + colourName(a) + " - " + colourName(b) + " joins a territory to itself.");
+                return fail("The sea link " + colourName(a) + " - " + colourName(b) +
+                            " joins a territory to itself.");
             map.seaLinks.emplace_back(ia->second, ib->second);
         }
         return true;
@@ -140,15 +143,17 @@ struct Reader {
         QImageReader reader(QString::fromStdString(path));
         const QSize size = reader.size();
         if (size.isValid() && (size.width() > kMaxSide || size.height() > kMaxSide))
-            return fail("The picture is " + std::to_string(size.width()) + " x " + std::to_string(size.height()) +
-                        " pixels; a map can be at most " + std::to_string(kMaxSide) + " pixels on a side.");
+            return fail("The picture is " + std::to_string(size.width()) + " x " +
+                        std::to_string(size.height()) + " pixels; a map can be at most " +
+                        std::to_string(kMaxSide) + " pixels on a side.");
         if (size.isValid() && (size.width() > kMaxMapSide || size.height() > kMaxMapSide ||
                                static_cast<size_t>(size.width()) * size.height() > kMaxMapPixels))
-            return fail("The picture is " + std::to_string(size.width()) + " x " + std::to_string(size.height()) +
-                        " pixels, larger than the program can load.");
+            return fail("The picture is " + std::to_string(size.width()) + " x " +
+                        std::to_string(size.height()) + " pixels, larger than the program can load.");
         QImage image = reader.read();
         if (image.isNull())
-            return fail("Cannot read the picture '" + path + "': " + reader.errorString().toStdString() + ".");
+            return fail("Cannot read the picture '" + path + "': " + reader.errorString().toStdString() +
+                        ".");
         image = image.convertToFormat(QImage::Format_RGB32);
         map.width = image.width();
         map.height = image.height();
@@ -168,7 +173,8 @@ struct Reader {
             }
         }
         for (int t = 0; t < map.territoryCount(); ++t)
-            if (!seen[t]) return fail("Territory " + map.territoryNames[t] + " does not appear in the picture.");
+            if (!seen[t])
+                return fail("Territory " + map.territoryNames[t] + " does not appear in the picture.");
         return true;
     }
 };
@@ -191,11 +197,12 @@ std::optional<MapSource> readMapSource(const std::string& picturePath, const std
     map.description = root.value("description").toString().toLatin1().toStdString();
     map.frame = root.value("frame").toBool(false);
     if (map.description.size() > static_cast<size_t>(kMaxDescription)) {
-        error = "The description text has " + std::to_string(map.description.size()) + " characters; at most " +
-                std::to_string(kMaxDescription) + " fit.";
+        error = "The description text has " + std::to_string(map.description.size()) +
+                " characters; at most " + std::to_string(kMaxDescription) + " fit.";
         return std::nullopt;
     }
-    if (!reader.readTerritories(root, map, byColour) || !reader.readSeaLinks(root, map, byColour)) return std::nullopt;
+    if (!reader.readTerritories(root, map, byColour) || !reader.readSeaLinks(root, map, byColour))
+        return std::nullopt;
     if (byColour.count(qRgb(qRed(sea), qGreen(sea), qBlue(sea)))) {
         error = "The sea colour " + colourName(sea) + " is also listed as a territory.";
         return std::nullopt;

@@ -44,8 +44,9 @@ std::vector<MapPoint> coastOf(const MapSource& source, int t)
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
             if (piece[static_cast<size_t>(y) * w + x] != main) continue;
-            const bool shore = (x > 0 && source.at(x - 1, y) == kSea) || (x + 1 < w && source.at(x + 1, y) == kSea) ||
-                               (y > 0 && source.at(x, y - 1) == kSea) || (y + 1 < h && source.at(x, y + 1) == kSea);
+            const bool shore =
+                (x > 0 && source.at(x - 1, y) == kSea) || (x + 1 < w && source.at(x + 1, y) == kSea) ||
+                (y > 0 && source.at(x, y - 1) == kSea) || (y + 1 < h && source.at(x, y + 1) == kSea);
             if (shore) coast.push_back({x, y});
         }
     }
@@ -60,13 +61,16 @@ bool paintConnector(const MapSource& source, MapImage& image, MapPoint a, MapPoi
     bool crosses = false;
     const int steps = std::max(std::abs(b.x - a.x), std::abs(b.y - a.y));
     for (int s = 0; s <= steps; ++s) {
-        const int x = a.x + static_cast<int>(std::lround(static_cast<double>(b.x - a.x) * s / std::max(steps, 1)));
-        const int y = a.y + static_cast<int>(std::lround(static_cast<double>(b.y - a.y) * s / std::max(steps, 1)));
+        const int x =
+            a.x + static_cast<int>(std::lround(static_cast<double>(b.x - a.x) * s / std::max(steps, 1)));
+        const int y =
+            a.y + static_cast<int>(std::lround(static_cast<double>(b.y - a.y) * s / std::max(steps, 1)));
         const int on = source.at(x, y);
         crosses = crosses || (on != kSea && on != ta && on != tb);
         const MapPoint cross[] = {{x, y}, {x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}};
         for (const MapPoint p : cross)
-            if (image.contains(p.x, p.y) && image.pixel(p.x, p.y) == Ocean) image.setPixel(p.x, p.y, Connector);
+            if (image.contains(p.x, p.y) && image.pixel(p.x, p.y) == Ocean)
+                image.setPixel(p.x, p.y, Connector);
     }
     return crosses;
 }
@@ -79,7 +83,8 @@ void drawSeaLinks(const MapSource& source, MapImage& image, std::vector<std::str
 {
     for (const auto& [ta, tb] : source.seaLinks) {
         const auto coastA = coastOf(source, ta), coastB = coastOf(source, tb);
-        const std::string what = "The sea link " + source.territoryNames[ta] + " - " + source.territoryNames[tb];
+        const std::string what =
+            "The sea link " + source.territoryNames[ta] + " - " + source.territoryNames[tb];
         if (coastA.empty() || coastB.empty()) {
             notes.push_back(what + " has a territory without a coast; no connector is drawn.");
             continue;
@@ -96,15 +101,16 @@ void drawSeaLinks(const MapSource& source, MapImage& image, std::vector<std::str
                 }
             }
         }
-        if (paintConnector(source, image, pa, pb, ta, tb)) notes.push_back(what + " crosses another territory.");
+        if (paintConnector(source, image, pa, pb, ta, tb))
+            notes.push_back(what + " crosses another territory.");
     }
 }
 
 // Value markers go on open sea, at least kMarkerClearance pixels from any
 // land, clear of connectors and of each other, as near to their continent's
 // coast as that allows and, among such places, near its middle.
-bool placeContinentMarkers(const MapSource& source, const MapImage& image, Game& g, std::vector<std::string>& notes,
-                           std::string& error)
+bool placeContinentMarkers(const MapSource& source, const MapImage& image, Game& g,
+                           std::vector<std::string>& notes, std::string& error)
 {
     const int w = source.width, h = source.height;
     const size_t size = static_cast<size_t>(w) * h;

@@ -43,7 +43,8 @@ SavePoint savePointOf(const Options& o, MapImage& colours)
                 g.flags.busy = 1;
                 const int written = writeSavedGame(g, colours.colourTable, o.savePath, ui);
                 g.flags.busy = 0;
-                if (written != 1) return ui.firstMessage.empty() ? "cannot save " + o.savePath : ui.firstMessage;
+                if (written != 1)
+                    return ui.firstMessage.empty() ? "cannot save " + o.savePath : ui.firstMessage;
                 std::fprintf(stderr, "orvantis-sim: saved after step %lld to %s, generator state %u\n",
                              static_cast<long long>(o.saveAfter), o.savePath.c_str(), g.rng.state);
                 return {};
@@ -128,8 +129,7 @@ int playMany(const Options& o, const Game& prepared)
         }
     }
     const std::string from = o.load.empty() ? "map " + o.map : "saved game " + o.load;
-    std::printf("%s, seeds %u.., %d threads%s\n", from.c_str(), firstSeed, jobs,
-                o.check ? ", checked" : "");
+    std::printf("%s, seeds %u.., %d threads%s\n", from.c_str(), firstSeed, jobs, o.check ? ", checked" : "");
     printSummary(stdout, results, seconds);
     return status;
 }

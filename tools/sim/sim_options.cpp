@@ -84,7 +84,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
         }
     }
     if (!o.load.empty()) {
-        if (!o.map.empty()) return error = "--load takes the map the saved game names: drop --map", std::nullopt;
+        if (!o.map.empty())
+            return error = "--load takes the map the saved game names: drop --map", std::nullopt;
         if (!o.config.empty())
             return error = "--load takes the settings of the saved game: drop --config", std::nullopt;
     } else if (o.map.empty()) {

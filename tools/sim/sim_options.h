@@ -8,9 +8,9 @@
 namespace orv::sim {
 
 struct Options {
-    std::string map;     // "orvantis", "australia" or a path; empty with load
-    std::string config;  // empty: the defaults
-    std::string load;    // a saved game to start from instead of New Game
+    std::string map;        // "orvantis", "australia" or a path; empty with load
+    std::string config;     // empty: the defaults
+    std::string load;       // a saved game to start from instead of New Game
     int64_t saveAfter = 0;  // 0: never save
     std::string savePath;
     std::optional<uint32_t> seed;

@@ -49,8 +49,8 @@ GameResult playGame(Game& g, int64_t maxSteps, std::FILE* trace, bool check, con
         }
     }
     if (savePoint.afterStep > result.steps && result.checkFailure.empty()) {
-        result.saveFailure = "the game ended at step " + std::to_string(result.steps) +
-                             ", before step " + std::to_string(savePoint.afterStep) + ": nothing saved";
+        result.saveFailure = "the game ended at step " + std::to_string(result.steps) + ", before step " +
+                             std::to_string(savePoint.afterStep) + ": nothing saved";
     }
     result.round = g.state.roundNumber;
     if (result.won) {

@@ -16,8 +16,10 @@ namespace {
 std::vector<int32_t> column(int count, const std::vector<int32_t>& values, Rng& rng)
 {
     std::vector<int32_t> out(static_cast<size_t>(count));
-    for (int i = 0; i < count; ++i) out[static_cast<size_t>(i)] = values[static_cast<size_t>(i) % values.size()];
-    for (int i = count - 1; i > 0; --i) std::swap(out[static_cast<size_t>(i)], out[static_cast<size_t>(rng.rand() % (i + 1))]);
+    for (int i = 0; i < count; ++i)
+        out[static_cast<size_t>(i)] = values[static_cast<size_t>(i) % values.size()];
+    for (int i = count - 1; i > 0; --i)
+        std::swap(out[static_cast<size_t>(i)], out[static_cast<size_t>(rng.rand() % (i + 1))]);
     return out;
 }
 
@@ -104,15 +106,15 @@ std::vector<SoakConfig> makeSoakPlan(int count)
         g.settings.start.territorySelection = selection[at];
         const std::string who = setPlayers(g, players[at], teams[at] == 1, rng);
         c.map = map[at] == 0 ? "orvantis" : "australia";
-        c.description = "scoring " + std::to_string(r.attackScoring) + ", free moves " +
-                        std::to_string(r.freeMoveMode) + ", blockade " + std::to_string(r.blockadeMode) +
-                        ", bonus " + std::to_string(r.bonusArmiesMode) + ", rebellions " +
-                        std::to_string(r.randomRebellions) + ", plagues " + std::to_string(r.randomPlagues) +
-                        ", teams " + std::to_string(r.teamPlay) + ", random order " +
-                        std::to_string(r.randomPlayerOrder) + ", selection " +
-                        std::to_string(g.settings.start.territorySelection) + ", penalty " +
-                        std::to_string(r.newContinentPenalty) + ", cap " + std::to_string(r.maxArmiesPerTerritory) +
-                        ", players " + std::to_string(players[at]) + " [" + who + "]";
+        c.description =
+            "scoring " + std::to_string(r.attackScoring) + ", free moves " + std::to_string(r.freeMoveMode) +
+            ", blockade " + std::to_string(r.blockadeMode) + ", bonus " + std::to_string(r.bonusArmiesMode) +
+            ", rebellions " + std::to_string(r.randomRebellions) + ", plagues " +
+            std::to_string(r.randomPlagues) + ", teams " + std::to_string(r.teamPlay) + ", random order " +
+            std::to_string(r.randomPlayerOrder) + ", selection " +
+            std::to_string(g.settings.start.territorySelection) + ", penalty " +
+            std::to_string(r.newContinentPenalty) + ", cap " + std::to_string(r.maxArmiesPerTerritory) +
+            ", players " + std::to_string(players[at]) + " [" + who + "]";
         plan.push_back(std::move(c));
     }
     return plan;

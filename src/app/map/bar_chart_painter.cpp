@@ -15,7 +15,10 @@ NewArmiesEstimate& estimator()
 
 constexpr int kCentred = Qt::AlignCenter | Qt::TextDontClip | Qt::TextSingleLine;
 
-QRect corners(int l, int t, int r, int b) { return QRect(QPoint(l, t), QPoint(r - 1, b - 1)); }
+QRect corners(int l, int t, int r, int b)
+{
+    return QRect(QPoint(l, t), QPoint(r - 1, b - 1));
+}
 
 void outlined(QPainter& p, const QRect& r, const QColor& fill, const QColor& outline)
 {
@@ -36,7 +39,10 @@ void chartFrame(QPainter& p, int left, int top, int right, int bottom)
     }
 }
 
-bool active(const Game& g, int p) { return g.playerRecords[p].status == StatusActive; }
+bool active(const Game& g, int p)
+{
+    return g.playerRecords[p].status == StatusActive;
+}
 
 // 1 + players with more, + players in lower slots with as many.
 int rankBy(const Game& g, int player, int32_t Player::*field)
@@ -53,7 +59,10 @@ int rankBy(const Game& g, int player, int32_t Player::*field)
 
 }  // namespace
 
-void setNewArmiesEstimate(NewArmiesEstimate estimate) { estimator() = std::move(estimate); }
+void setNewArmiesEstimate(NewArmiesEstimate estimate)
+{
+    estimator() = std::move(estimate);
+}
 
 void paintBarCharts(QPainter& p, const Game& g, const MapImage& image, const QImage& rgb, QSize client)
 {
@@ -71,7 +80,8 @@ void paintBarCharts(QPainter& p, const Game& g, const MapImage& image, const QIm
     const QColor highlight = toQColor(paletteColor(g, 13));
     for (int d : {2, 0}) {
         p.setPen(d == 2 ? ink : QColor(Qt::white));
-        p.drawText(corners(d + 10, H / 2 + d + 1, W / 2 + d - 10, H / 2 + d + 1 + h + d), kCentred, QStringLiteral("Armies"));
+        p.drawText(corners(d + 10, H / 2 + d + 1, W / 2 + d - 10, H / 2 + d + 1 + h + d), kCentred,
+                   QStringLiteral("Armies"));
         p.drawText(corners(W / 2 + d + 10, H / 2 + d + 1, W + d - 10, H / 2 + d + 1 + h + d), kCentred,
                    QStringLiteral("Territories"));
         p.drawText(corners(W / 2 + d + 10, d + 1, W + d - 10, d + 1 + h + d), kCentred,
@@ -82,7 +92,8 @@ void paintBarCharts(QPainter& p, const Game& g, const MapImage& image, const QIm
     chartFrame(p, 9, y1 - 1, W / 2 - 9, y2 + 1);
     chartFrame(p, W / 2 + 9, y1 - 1, W - 9, y2 + 1);
 
-    const int leaderArmies = g.playerRecords[isPlayerSlot(g.leaderByArmies()) ? g.leaderByArmies() : 1].ownedArmies;
+    const int leaderArmies =
+        g.playerRecords[isPlayerSlot(g.leaderByArmies()) ? g.leaderByArmies() : 1].ownedArmies;
     const int leaderTerritories =
         g.playerRecords[isPlayerSlot(g.leaderByTerritories()) ? g.leaderByTerritories() : 1].ownedTerritories;
     int newArmiesRow = 0;
@@ -100,7 +111,8 @@ void paintBarCharts(QPainter& p, const Game& g, const MapImage& image, const QIm
                        QStringLiteral(" %1:  %2").arg(name).arg(count));
         };
         bar(10, W / 2 - 10, player.ownedArmies, leaderArmies, rankBy(g, pl, &Player::ownedArmies));
-        bar(W / 2 + 10, W - 10, player.ownedTerritories, leaderTerritories, rankBy(g, pl, &Player::ownedTerritories));
+        bar(W / 2 + 10, W - 10, player.ownedTerritories, leaderTerritories,
+            rankBy(g, pl, &Player::ownedTerritories));
 
         const int x0 = W / 2 + 10;
         const int x1 = x0 + W / 4;

@@ -79,7 +79,8 @@ namespace {
 
 // dst[i] = src[column[i]] for a column table in which every map column
 // stands K times in a row; only the first and the last run may be shorter.
-template <int K> void repeatPixels(const QRgb* src, const std::vector<int>& column, QRgb* dst)
+template <int K>
+void repeatPixels(const QRgb* src, const std::vector<int>& column, QRgb* dst)
 {
     const size_t width = column.size();
     size_t i = 0;
@@ -124,9 +125,9 @@ void drawMapPicture(QPainter& p, const QImage& rgb, const MapFrame& f, const QRe
     // At a whole-number zoom k every map pixel covers exactly k window pixels
     // of a row: written as fixed runs, a row needs no per-pixel lookup.
     using RowScaler = void (*)(const QRgb*, const std::vector<int>&, QRgb*);
-    static constexpr RowScaler kRuns[] = {nullptr,          nullptr,          repeatPixels<2>, repeatPixels<3>,
-                                          repeatPixels<4>,  repeatPixels<5>,  repeatPixels<6>, repeatPixels<7>,
-                                          repeatPixels<8>,  repeatPixels<9>,  repeatPixels<10>};
+    static constexpr RowScaler kRuns[] = {nullptr,         nullptr,         repeatPixels<2>, repeatPixels<3>,
+                                          repeatPixels<4>, repeatPixels<5>, repeatPixels<6>, repeatPixels<7>,
+                                          repeatPixels<8>, repeatPixels<9>, repeatPixels<10>};
     const RowScaler runs = z % 100 == 0 && z / 100 <= 10 ? kRuns[z / 100] : nullptr;
     auto scaleRow = [&](const QRgb* src, QRgb* dst) {
         if (runs) return runs(src, column, dst);

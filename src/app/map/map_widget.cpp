@@ -29,7 +29,10 @@ MapWidget::MapWidget(Game& game, MapImage& image, QWidget* parent)
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int v) { onScrollBar(1, v); });
 }
 
-QSize MapWidget::clientSize() const { return viewport()->size(); }
+QSize MapWidget::clientSize() const
+{
+    return viewport()->size();
+}
 
 MapView MapWidget::view() const
 {
@@ -84,9 +87,15 @@ void MapWidget::onScrollBar(int axis, int value)
     scrollMap(axis + 2, value);
 }
 
-void MapWidget::imageReplaced() { raster_.invalidate(); }
+void MapWidget::imageReplaced()
+{
+    raster_.invalidate();
+}
 
-void MapWidget::repaintNow() { viewport()->repaint(); }
+void MapWidget::repaintNow()
+{
+    viewport()->repaint();
+}
 
 void MapWidget::repaintNow(const QRect& windowRect)
 {
@@ -94,7 +103,10 @@ void MapWidget::repaintNow(const QRect& windowRect)
     if (!r.isEmpty()) viewport()->repaint(r);
 }
 
-void MapWidget::repaintLater() { viewport()->update(); }
+void MapWidget::repaintLater()
+{
+    viewport()->update();
+}
 
 void MapWidget::addOverlayPoints(const std::vector<QPoint>& windowPoints)
 {
@@ -146,7 +158,8 @@ void MapWidget::mouseMoveEvent(QMouseEvent* event)
     const QPoint pointer = event->position().toPoint();
     if (game_.flags.noGame != 0 || d.screenMode != 0 || (d.scrollMaxX < 1 && d.scrollMaxY < 1)) return;
     if (anchor_.isNull() || anchor_ == pointer) return;
-    if (std::abs(anchor_.x() - pointer.x()) > 12 || std::abs(anchor_.y() - pointer.y()) > 12) dragging_ = true;
+    if (std::abs(anchor_.x() - pointer.x()) > 12 || std::abs(anchor_.y() - pointer.y()) > 12)
+        dragging_ = true;
     if (!dragging_) return;
     DisplaySettings& ds = game_.display;
     if (ds.scrollMaxX > 0) {

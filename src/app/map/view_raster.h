@@ -33,7 +33,13 @@ private:
     int lastScope_ = 0;
 };
 
-inline QRgb toQRgb(Rgb c) { return qRgb(c.red, c.green, c.blue); }
-inline QColor toQColor(Rgb c) { return QColor(c.red, c.green, c.blue); }
+inline QRgb toQRgb(Rgb c)
+{
+    return qRgb(c.red, c.green, c.blue);
+}
+inline QColor toQColor(Rgb c)
+{
+    return QColor(c.red, c.green, c.blue);
+}
 
 }  // namespace orv

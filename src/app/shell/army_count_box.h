@@ -42,7 +42,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    template <class Form> void build();
+    template <class Form>
+    void build();
     void setValue(int v);
 
     Game& game_;

@@ -14,6 +14,9 @@ void blockingPause(int milliseconds)
     loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
-void dropQueuedInput() { QCoreApplication::processEvents(); }
+void dropQueuedInput()
+{
+    QCoreApplication::processEvents();
+}
 
 }  // namespace orv

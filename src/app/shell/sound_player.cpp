@@ -42,7 +42,10 @@ constexpr EventSound kEvents[] = {
     {27, &SoundSettings::soundComputerBattleLost, 168, Playback::Sync},
 };
 
-uint32_t le32(const QByteArray& b, qsizetype at) { return qFromLittleEndian<quint32>(b.constData() + at); }
+uint32_t le32(const QByteArray& b, qsizetype at)
+{
+    return qFromLittleEndian<quint32>(b.constData() + at);
+}
 
 }  // namespace
 
@@ -87,9 +90,15 @@ SoundPlayer::SoundPlayer(const Game& game, const ShellState& shell, QObject* par
 
 SoundPlayer::~SoundPlayer() = default;
 
-bool SoundPlayer::audioOutputAvailable() { return !QMediaDevices::audioOutputs().isEmpty(); }
+bool SoundPlayer::audioOutputAvailable()
+{
+    return !QMediaDevices::audioOutputs().isEmpty();
+}
 
-QString SoundPlayer::pathOf(int recording) const { return folder_ + QStringLiteral("/%1.wav").arg(recording); }
+QString SoundPlayer::pathOf(int recording) const
+{
+    return folder_ + QStringLiteral("/%1.wav").arg(recording);
+}
 
 void SoundPlayer::playSound(int event)
 {
@@ -105,7 +114,8 @@ void SoundPlayer::playSound(int event)
     }
     if (background_) background_->stop();  // a new sound replaces the one still playing
     background_ = std::make_unique<QSoundEffect>();
-    background_->setSource(path.startsWith(QLatin1Char(':')) ? QUrl(QStringLiteral("qrc") + path) : QUrl::fromLocalFile(path));
+    background_->setSource(path.startsWith(QLatin1Char(':')) ? QUrl(QStringLiteral("qrc") + path)
+                                                             : QUrl::fromLocalFile(path));
     background_->play();
 }
 
@@ -125,7 +135,8 @@ void SoundPlayer::playAndWait(const QString& path)
     });
     // Some outputs report playing forever; the recording's own length bounds the wait.
     QTimer::singleShot(length + 100, &loop, &QEventLoop::quit);
-    effect.setSource(path.startsWith(QLatin1Char(':')) ? QUrl(QStringLiteral("qrc") + path) : QUrl::fromLocalFile(path));
+    effect.setSource(path.startsWith(QLatin1Char(':')) ? QUrl(QStringLiteral("qrc") + path)
+                                                       : QUrl::fromLocalFile(path));
     effect.play();
     loop.exec(QEventLoop::ExcludeUserInputEvents);
 }

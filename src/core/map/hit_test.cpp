@@ -46,14 +46,12 @@ HitResult hitTestTerritory(const Game& g, const MapImage& image, const MapView& 
         result.feedback = HitFeedback::Flash;
         return result;
     }
-    if (g.display.selectionCirclesOff == 1 || t == g.state.fromTerritory ||
-        t == g.state.toTerritory) {
+    if (g.display.selectionCirclesOff == 1 || t == g.state.fromTerritory || t == g.state.toTerritory) {
         result.feedback = HitFeedback::Flash;
         return result;
     }
     const Territory& terr = g.territories[t];
-    if (!(terr.boxLeft < x && x < terr.boxRight && terr.boxTop < y && y < terr.boxBottom))
-        return result;
+    if (!(terr.boxLeft < x && x < terr.boxRight && terr.boxTop < y && y < terr.boxBottom)) return result;
 
     const int reach = std::min(300, std::max({std::abs(terr.boxLeft - x), std::abs(terr.boxRight - x),
                                               std::abs(terr.boxTop - y), std::abs(terr.boxBottom - y)}));
@@ -61,8 +59,7 @@ HitResult hitTestTerritory(const Game& g, const MapImage& image, const MapView& 
     return result;
 }
 
-std::vector<MapPoint> selectionRing(const Game& g, const MapImage& image, int t, int x, int y,
-                                    int k)
+std::vector<MapPoint> selectionRing(const Game& g, const MapImage& image, int t, int x, int y, int k)
 {
     std::vector<MapPoint> points;
     if (!isTerritory(g, t)) return points;

@@ -26,8 +26,7 @@ HitResult hitTestTerritory(const Game& g, const MapImage& image, const MapView& 
 // The map points of selection ring k (1..9, radius 5k) around (x, y): only
 // points inside t's box and on t's own pixels, so rings near a coast are
 // broken arcs. Ring 0 is the click point itself.
-std::vector<MapPoint> selectionRing(const Game& g, const MapImage& image, int t, int x, int y,
-                                    int k);
+std::vector<MapPoint> selectionRing(const Game& g, const MapImage& image, int t, int x, int y, int k);
 
 inline constexpr int kSelectionRings = 9;
 

@@ -17,6 +17,9 @@ enum PaletteSlot : int {
     FirstTerritorySlot = 20,
 };
 
-inline constexpr int territorySlot(int t) { return 19 + t; }
+inline constexpr int territorySlot(int t)
+{
+    return 19 + t;
+}
 
 }  // namespace orv

@@ -35,8 +35,8 @@ void applyConnectorColour(const Game& g, MapImage& image);
 // One step of the two lights that run through the territories once the game
 // is won. lit and restored are territory numbers; 0 means none.
 struct MarqueeStep {
-    bool idle = false;         // another screen is shown: nothing happens
-    bool backToMap = false;    // the map screen was restored: repaint it all, show the panel
+    bool idle = false;       // another screen is shown: nothing happens
+    bool backToMap = false;  // the map screen was restored: repaint it all, show the panel
     int lit[2] = {0, 0};
     int restored[2] = {0, 0};
 };

@@ -9,7 +9,7 @@ namespace orv {
 Rgb defaultPlayerColour(int slot)
 {
     static constexpr Rgb kColours[kPlayerSlots + 1] = {
-        {127, 127, 127}, {20, 240, 20}, {255, 0, 0},    {0, 184, 184}, {127, 127, 64},
+        {127, 127, 127}, {20, 240, 20}, {255, 0, 0},   {0, 184, 184}, {127, 127, 64},
         {127, 0, 127},   {255, 128, 0}, {190, 30, 30}, {255, 255, 0},
     };
     return (slot >= 0 && slot <= kPlayerSlots) ? kColours[slot] : Rgb{};
@@ -17,8 +17,8 @@ Rgb defaultPlayerColour(int slot)
 
 Player defaultPlayer(int slot)
 {
-    static constexpr int32_t kKinds[kPlayerSlots + 1] = {0, Human, Aggressive, Defensive, Balanced,
-                                                          Balanced, Human, Human, Human};
+    static constexpr int32_t kKinds[kPlayerSlots + 1] = {0,        Human, Aggressive, Defensive, Balanced,
+                                                         Balanced, Human, Human,      Human};
     Player p;
     setText(p.name, "Player " + std::to_string(slot));
     p.status = slot <= 4 ? StatusActive : StatusInactive;

@@ -12,15 +12,15 @@ struct DisplaySettings {
     int32_t scrollMaxY = 0;
     int32_t scrollX = 0;
     int32_t scrollY = 0;
-    int32_t zoomPercent = 100;         // 20..1000
+    int32_t zoomPercent = 100;  // 20..1000
     int32_t eraseOnRefresh = 1;
     int32_t showContinentValues = 1;
-    int32_t stepIntervalMs = 400;      // 100..1000
+    int32_t stepIntervalMs = 400;  // 100..1000
     int32_t pauseWhenMinimized = 0;
     int32_t selectionWarningsOff = 0;
     int32_t thickBorders = 0;
     int32_t selectionCirclesOff = 0;
-    int32_t placementBoxType = 0;      // 0..2
+    int32_t placementBoxType = 0;  // 0..2
 
     friend bool operator==(const DisplaySettings&, const DisplaySettings&) = default;
 };

@@ -53,8 +53,7 @@ void recountPlayers(Game& g)
         }
         // A just-eliminated player still counts for the weakest and the leaders.
         if (player.ownedTerritories == 0 && g.state.gamePhase >= 0) player.status = StatusDead;
-        if (player.ownedTerritories > g.playerRecords[byTerritories].ownedTerritories)
-            byTerritories = p;
+        if (player.ownedTerritories > g.playerRecords[byTerritories].ownedTerritories) byTerritories = p;
         if (player.ownedArmies > g.playerRecords[byArmies].ownedArmies) byArmies = p;
     }
     g.playerRecords[0].ownedTerritories = byTerritories;

@@ -7,9 +7,18 @@
 
 namespace orv {
 
-inline bool isTerritory(const Game& g, int t) { return t >= 1 && t <= g.territoryCount; }
-inline bool isContinent(const Game& g, int c) { return c >= 1 && c <= g.continentCount; }
-inline bool isPlayerSlot(int p) { return p >= 1 && p <= kPlayerSlots; }
+inline bool isTerritory(const Game& g, int t)
+{
+    return t >= 1 && t <= g.territoryCount;
+}
+inline bool isContinent(const Game& g, int c)
+{
+    return c >= 1 && c <= g.continentCount;
+}
+inline bool isPlayerSlot(int p)
+{
+    return p >= 1 && p <= kPlayerSlots;
+}
 
 // The usable part of t's neighbour list: it ends at the first entry that is
 // not a territory of this map (a 0, or anything a bad file left there) or

@@ -53,6 +53,9 @@ struct Player {
 
 inline constexpr int kPlayerRecordSize = 128;
 
-inline bool isHuman(const Player& p) { return p.kind == Human; }
+inline bool isHuman(const Player& p)
+{
+    return p.kind == Human;
+}
 
 }  // namespace orv

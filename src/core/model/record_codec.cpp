@@ -11,7 +11,11 @@ struct Encoder {
     ByteWriter& out;
     void i32(int32_t v) { out.int32(v); }
     void u8(uint8_t v) { out.uint8(v); }
-    template <size_t N> void text(const std::array<char, N>& s) { out.raw(std::span<const char>(s)); }
+    template <size_t N>
+    void text(const std::array<char, N>& s)
+    {
+        out.raw(std::span<const char>(s));
+    }
     void writtenAsZero(int32_t) { out.int32(0); }
 };
 
@@ -30,7 +34,8 @@ struct Decoder {
         ok = ok && r.has_value();
         if (r) v = *r;
     }
-    template <size_t N> void text(std::array<char, N>& s)
+    template <size_t N>
+    void text(std::array<char, N>& s)
     {
         ok = ok && in.raw(std::span<char>(s));
         s[N - 1] = '\0';
@@ -38,7 +43,8 @@ struct Decoder {
     void writtenAsZero(int32_t&) { ok = ok && in.int32().has_value(); }
 };
 
-template <class P, class F> void playerFields(P& p, F& f)
+template <class P, class F>
+void playerFields(P& p, F& f)
 {
     f.text(p.name);
     f.i32(p.status);
@@ -63,7 +69,8 @@ template <class P, class F> void playerFields(P& p, F& f)
     f.u8(p.reserved127);
 }
 
-template <class B, class F> void flagsFields(B& b, F& f)
+template <class B, class F>
+void flagsFields(B& b, F& f)
 {
     f.i32(b.noGame);
     f.i32(b.busy);
@@ -74,7 +81,8 @@ template <class B, class F> void flagsFields(B& b, F& f)
     for (auto& r : b.reserved) f.i32(r);
 }
 
-template <class B, class F> void stateFields(B& b, F& f)
+template <class B, class F>
+void stateFields(B& b, F& f)
 {
     f.i32(b.currentPlayer);
     f.i32(b.gamePhase);
@@ -100,7 +108,8 @@ template <class B, class F> void stateFields(B& b, F& f)
     f.text(b.mapPath);
 }
 
-template <class B, class F> void ruleFields(B& b, F& f)
+template <class B, class F>
+void ruleFields(B& b, F& f)
 {
     f.writtenAsZero(b.reserved0);
     f.i32(b.randomPlagues);
@@ -122,7 +131,8 @@ template <class B, class F> void ruleFields(B& b, F& f)
     for (auto& r : b.reserved68) f.i32(r);
 }
 
-template <class B, class F> void startFields(B& b, F& f)
+template <class B, class F>
+void startFields(B& b, F& f)
 {
     f.i32(b.minStartingArmies);
     f.i32(b.maxStartingArmies);
@@ -135,13 +145,15 @@ template <class B, class F> void startFields(B& b, F& f)
     for (auto& r : b.reserved32) f.i32(r);
 }
 
-template <class R> void encodeWith(ByteWriter& out, const R& r, void (*fields)(const R&, Encoder&))
+template <class R>
+void encodeWith(ByteWriter& out, const R& r, void (*fields)(const R&, Encoder&))
 {
     Encoder e{out};
     fields(r, e);
 }
 
-template <class R> bool decodeWith(ByteReader& in, R& r, void (*fields)(R&, Decoder&))
+template <class R>
+bool decodeWith(ByteReader& in, R& r, void (*fields)(R&, Decoder&))
 {
     Decoder d{in};
     fields(r, d);
@@ -150,8 +162,14 @@ template <class R> bool decodeWith(ByteReader& in, R& r, void (*fields)(R&, Deco
 
 }  // namespace
 
-void encodePlayer(ByteWriter& out, const Player& p) { encodeWith(out, p, playerFields<const Player, Encoder>); }
-bool decodePlayer(ByteReader& in, Player& p) { return decodeWith(in, p, playerFields<Player, Decoder>); }
+void encodePlayer(ByteWriter& out, const Player& p)
+{
+    encodeWith(out, p, playerFields<const Player, Encoder>);
+}
+bool decodePlayer(ByteReader& in, Player& p)
+{
+    return decodeWith(in, p, playerFields<Player, Decoder>);
+}
 
 void encodeGameFlags(ByteWriter& out, const GameFlagsBlock& b)
 {

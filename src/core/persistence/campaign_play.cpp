@@ -5,9 +5,9 @@
 #include "campaign.h"
 #include "embedded_map.h"
 #include "file_checks.h"
-#include "open_dialog.h"
 #include "model/model_ops.h"
 #include "model/text_field.h"
+#include "open_dialog.h"
 #include "rules/game_step.h"
 
 namespace orv {

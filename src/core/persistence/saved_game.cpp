@@ -4,10 +4,10 @@
 #include <memory>
 
 #include "file_checks.h"
-#include "open_dialog.h"
 #include "model/model_ops.h"
 #include "model/record_codec.h"
 #include "model/text_field.h"
+#include "open_dialog.h"
 #include "rules/game_step.h"
 
 namespace orv {

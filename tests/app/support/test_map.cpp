@@ -1,15 +1,21 @@
 #include "support/test_map.h"
 
-#include "map/palette.h"
 #include "map/map_files.h"
+#include "map/palette.h"
 #include "model/defaults.h"
 #include "persistence/defaults.h"
 #include "port/quiet_ui.h"
 
 namespace orv::testing {
 
-int gridCentreX(int t) { return ((t - 1) % 4) * 160 + 80; }
-int gridCentreY(int t) { return ((t - 1) / 4) * 150 + 75; }
+int gridCentreX(int t)
+{
+    return ((t - 1) % 4) * 160 + 80;
+}
+int gridCentreY(int t)
+{
+    return ((t - 1) / 4) * 150 + 75;
+}
 
 void buildGridMap(Game& g, MapImage& image)
 {
@@ -57,9 +63,12 @@ void buildGridMap(Game& g, MapImage& image)
         if (t > 4) terr.neighbours[n++] = t - 4;
         if (t <= 8) terr.neighbours[n++] = t + 4;
     }
-    g.continents[1] = Continent{.bonus = 3, .labelX = 320, .labelY = 150, .firstTerritory = 1, .memberCount = 6};
-    g.continents[2] = Continent{.bonus = 10, .labelX = 320, .labelY = 300, .firstTerritory = 7, .memberCount = 6};
-    for (int t = 1; t <= 12; ++t) image.colourTable[territorySlot(t)] = g.playerRecords[g.territories[t].owner].colour;
+    g.continents[1] =
+        Continent{.bonus = 3, .labelX = 320, .labelY = 150, .firstTerritory = 1, .memberCount = 6};
+    g.continents[2] =
+        Continent{.bonus = 10, .labelX = 320, .labelY = 300, .firstTerritory = 7, .memberCount = 6};
+    for (int t = 1; t <= 12; ++t)
+        image.colourTable[territorySlot(t)] = g.playerRecords[g.territories[t].owner].colour;
     g.flags.noGame = 0;
     g.state.currentPlayer = 1;
     g.state.gamePhase = 30;

@@ -31,8 +31,8 @@ struct SmallMap {
 
         game.territoryCount = 3;
         game.continentCount = 1;
-        game.continents[1] = Continent{.bonus = 5, .labelX = 40, .labelY = 50, .firstTerritory = 1,
-                                       .memberCount = 3};
+        game.continents[1] =
+            Continent{.bonus = 5, .labelX = 40, .labelY = 50, .firstTerritory = 1, .memberCount = 3};
         setTerritory(1, 1, {2}, 10, 10, 79, 100);
         setTerritory(2, 2, {1}, 81, 10, 150, 100);
         setTerritory(3, 2, {}, 160, 10, 170, 20);
@@ -48,8 +48,7 @@ struct SmallMap {
     }
 
     // The box as the map loader derives it: the pixels grown by 3.
-    void setTerritory(int t, int owner, std::initializer_list<int> neighbours, int x0, int y0, int x1,
-                      int y1)
+    void setTerritory(int t, int owner, std::initializer_list<int> neighbours, int x0, int y0, int x1, int y1)
     {
         Territory& terr = game.territories[t];
         terr.owner = owner;

@@ -30,7 +30,10 @@ uint32_t le32(const std::vector<uint8_t>& d, size_t at)
 {
     return d[at] | d[at + 1] << 8 | d[at + 2] << 16 | uint32_t(d[at + 3]) << 24;
 }
-uint16_t le16(const std::vector<uint8_t>& d, size_t at) { return uint16_t(d[at] | d[at + 1] << 8); }
+uint16_t le16(const std::vector<uint8_t>& d, size_t at)
+{
+    return uint16_t(d[at] | d[at + 1] << 8);
+}
 
 struct Wave {
     std::string error;  // empty when the file parsed
@@ -87,15 +90,18 @@ struct SoundCase {
 
 // Resource number, meaning, and the format and length each must have.
 const SoundCase kSounds[] = {
-    {"161-capture-continent.wav", 11025, 8, 1.0},   {"162-blockade-horn.wav", 22050, 16, 1.0},
-    {"163-fanfare.wav", 11025, 8, 2.85},            {"164-lament.wav", 10000, 8, 10.3},
-    {"165-error-beep.wav", 22050, 8, 0.52},         {"166-farewell.wav", 22050, 16, 1.5},
-    {"167-battle-won.wav", 22050, 8, 0.3},          {"168-battle-lost.wav", 11025, 8, 0.74},
-    {"169-plague.wav", 22050, 16, 1.04},            {"170-rebellion.wav", 22050, 16, 1.2},
-    {"171-capture-territory.wav", 22050, 8, 1.25},  {"173-welcome.wav", 22050, 16, 1.1},
+    {"161-capture-continent.wav", 11025, 8, 1.0},  {"162-blockade-horn.wav", 22050, 16, 1.0},
+    {"163-fanfare.wav", 11025, 8, 2.85},           {"164-lament.wav", 10000, 8, 10.3},
+    {"165-error-beep.wav", 22050, 8, 0.52},        {"166-farewell.wav", 22050, 16, 1.5},
+    {"167-battle-won.wav", 22050, 8, 0.3},         {"168-battle-lost.wav", 11025, 8, 0.74},
+    {"169-plague.wav", 22050, 16, 1.04},           {"170-rebellion.wav", 22050, 16, 1.2},
+    {"171-capture-territory.wav", 22050, 8, 1.25}, {"173-welcome.wav", 22050, 16, 1.1},
 };
 
-void PrintTo(const SoundCase& c, std::ostream* os) { *os << c.file; }
+void PrintTo(const SoundCase& c, std::ostream* os)
+{
+    *os << c.file;
+}
 
 class ShippedSound : public ::testing::TestWithParam<SoundCase> {};
 
@@ -144,13 +150,12 @@ TEST_P(ShippedSound, IsAudibleUnclippedAndCentred)
     EXPECT_LT(std::abs(w.samples.back()), 0.02);
 }
 
-INSTANTIATE_TEST_SUITE_P(Resources, ShippedSound, ::testing::ValuesIn(kSounds),
-                         [](const auto& info) {
-                             std::string name = info.param.file;
-                             name = name.substr(0, name.find('.'));
-                             std::replace(name.begin(), name.end(), '-', '_');
-                             return "sound_" + name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Resources, ShippedSound, ::testing::ValuesIn(kSounds), [](const auto& info) {
+    std::string name = info.param.file;
+    name = name.substr(0, name.find('.'));
+    std::replace(name.begin(), name.end(), '-', '_');
+    return "sound_" + name;
+});
 
 TEST(ShippedSounds, FolderHoldsExactlyTheTwelve)
 {

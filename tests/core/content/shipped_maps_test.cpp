@@ -141,8 +141,9 @@ TEST_P(ShippedMaps, EveryTerritoryIsPaintedAndNothingElseIsUsed)
 
 INSTANTIATE_TEST_SUITE_P(
     BuiltIn, ShippedMaps,
-    ::testing::Values(ShippedMap{0, "Orvantis", 48, {{4, 7}, {4, 7}, {2, 4}, {2, 4}, {5, 10}, {2, 4}, {3, 6}, {3, 6}}},
-                      ShippedMap{1, "Australia", 88, {{1, 1}, {2, 4}, {2, 7}, {4, 21}, {3, 12}, {3, 19}, {4, 24}}}),
+    ::testing::Values(
+        ShippedMap{0, "Orvantis", 48, {{4, 7}, {4, 7}, {2, 4}, {2, 4}, {5, 10}, {2, 4}, {3, 6}, {3, 6}}},
+        ShippedMap{1, "Australia", 88, {{1, 1}, {2, 4}, {2, 7}, {4, 21}, {3, 12}, {3, 19}, {4, 24}}}),
     [](const auto& info) { return std::string(info.param.title); });
 
 // The blob's picture runs start at the left end of the bottom row and the
@@ -161,7 +162,8 @@ TEST(OrvantisBlob, FirstRunPaintsTheLeftEndOfTheBottomRow)
     g->state.mapSource = 0;
     ASSERT_TRUE(loadInternalMap(*g, image, messages));
     const int value = blob[5], extra = blob[6];
-    for (int x = 0; x <= extra && x < image.mapWidth; ++x) EXPECT_EQ(image.pixel(x, image.mapHeight - 1), value);
+    for (int x = 0; x <= extra && x < image.mapWidth; ++x)
+        EXPECT_EQ(image.pixel(x, image.mapHeight - 1), value);
 }
 
 }  // namespace

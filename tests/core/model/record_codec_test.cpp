@@ -43,8 +43,21 @@ TEST(PlayerRecord, FieldsStandAtTheirOffsets)
     const auto& b = out.bytes();
     ASSERT_EQ(b.size(), static_cast<size_t>(kPlayerRecordSize));
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(b.data())), "Ada");
-    for (FieldAt f : {FieldAt{28, 1}, {32, 3}, {36, 7}, {40, 5}, {44, 2}, {52, 6}, {56, 1}, {60, 1},
-                      {64, 11}, {68, 222}, {72, 33}, {76, -44}, {84, 1}, {88, 100}, {120, 108}})
+    for (FieldAt f : {FieldAt{28, 1},
+                      {32, 3},
+                      {36, 7},
+                      {40, 5},
+                      {44, 2},
+                      {52, 6},
+                      {56, 1},
+                      {60, 1},
+                      {64, 11},
+                      {68, 222},
+                      {72, 33},
+                      {76, -44},
+                      {84, 1},
+                      {88, 100},
+                      {120, 108}})
         EXPECT_EQ(int32At(b, f.offset), f.value) << "offset " << f.offset;
     EXPECT_EQ(b[124], 1);
     EXPECT_EQ(b[125], 2);
@@ -105,8 +118,8 @@ TEST(SettingsBlocks, DefaultsEncodeAtTheirOffsetsAndReservedWordsAreWrittenAsZer
     encodeRuleSettings(out, r);
     const auto& b = out.bytes();
     ASSERT_EQ(b.size(), static_cast<size_t>(kRuleSettingsBlockSize));
-    for (FieldAt f : {FieldAt{0, 0}, {8, 2}, {12, 9999}, {16, 999}, {20, 3}, {24, 4}, {28, 0}, {40, 1},
-                      {52, 0}})
+    for (FieldAt f :
+         {FieldAt{0, 0}, {8, 2}, {12, 9999}, {16, 999}, {20, 3}, {24, 4}, {28, 0}, {40, 1}, {52, 0}})
         EXPECT_EQ(int32At(b, f.offset), f.value) << "offset " << f.offset;
 
     StartSettingsBlock s;
