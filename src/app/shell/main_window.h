@@ -64,6 +64,11 @@ public:
     void showBarCharts();
     void showAbout();
     void choosePlacementBox();
+    void openGameSetup();
+    void openPlayerSetup();
+    void openDisplaySettings();
+    void openSoundSettings();
+    void openMapColors();
     void requestExit();
     // Save Game's dialog and file; 1 when written. Also the rules' offer to
     // save a game before its first round.
@@ -86,6 +91,10 @@ private:
     bool confirmQuit();
     void endCurrentGame();
     void showStop(const QString& text, const QString& caption);
+    // True (after saying so) when the settings are locked for the game loaded.
+    bool refuseLockedSettings();
+    // Puts the configured colours of entries 0..19 on the map.
+    void applyPaletteToMap();
 
     Game game_;
     MapImage image_;
