@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QDialog>
 
+#include <memory>
+
 namespace orv::testing {
 
 DialogScript::DialogScript(std::deque<Act> acts) : acts_(std::move(acts))
@@ -26,15 +28,20 @@ void DialogScript::poll()
             modal->close();
         return;
     }
-    Act act = std::move(acts_.front());
+    // Act from a timer of its own: Qt never re-enters a timer's slot, so a box
+    // that the act opens could not be answered from inside this one.
+    auto act = std::make_shared<Act>(std::move(acts_.front()));
     acts_.pop_front();
     const QPointer<QWidget> open = modal;
-    act(modal);
-    // Left open by its act: reject it, so the test goes on (and fails).
-    if (open && open->isVisible() && QApplication::activeModalWidget() == open.data()) {
-        unexpected << open->windowTitle() + QStringLiteral(" (left open)");
-        if (auto* dialog = qobject_cast<QDialog*>(open.data())) dialog->reject();
-    }
+    QTimer::singleShot(0, this, [this, act, open] {
+        if (!open) return;
+        (*act)(open.data());
+        // Left open by its act: reject it, so the test goes on (and fails).
+        if (open && open->isVisible() && QApplication::activeModalWidget() == open.data()) {
+            unexpected << open->windowTitle() + QStringLiteral(" (left open)");
+            if (auto* dialog = qobject_cast<QDialog*>(open.data())) dialog->reject();
+        }
+    });
 }
 
 QWidget* controlNamed(const QWidget* root, const QString& name)
