@@ -128,9 +128,8 @@ void DisplaySoundColorsTest::zoomOpensOnItsButtonAndCustomIsClamped()
 void DisplaySoundColorsTest::speedSliderMapsToTheInterval()
 {
     // Interval stored, the position it opens at, the position set, the result.
-    const int cases[][4] = {{400, 7, 7, 400},   {400, 7, 1, 1000}, {400, 7, 10, 100},
-                            {1000, 1, 4, 700},  {100, 10, 2, 900}, {450, 7, 7, 400},
-                            {5000, 1, 1, 1000}, {30, 10, 10, 100}};
+    const int cases[][4] = {{400, 7, 7, 400},  {400, 7, 1, 1000}, {400, 7, 10, 100},  {1000, 1, 4, 700},
+                            {100, 10, 2, 900}, {450, 7, 7, 400},  {5000, 1, 1, 1000}, {30, 10, 10, 100}};
     for (const auto& [stored, opensAt, set, result] : cases) {
         Started s;
         s.game().display.stepIntervalMs = stored;
@@ -336,9 +335,9 @@ void DisplaySoundColorsTest::resetShowsTheDefaultsOnTheMapOnly()
         runCommand(*s.window, "Colors");
         QVERIFY(script.missing.isEmpty() && script.unexpected.isEmpty() && script.finished());
     }
-    const std::pair<int, Rgb> defaults[] = {{Ocean, {0, 0, 255}},          {Border, {0, 0, 0}},
-                                            {Connector, {255, 255, 255}},  {ContinentValue, {191, 191, 191}},
-                                            {ArmyNumbers, {0, 0, 0}},      {Hidden, {127, 127, 127}}};
+    const std::pair<int, Rgb> defaults[] = {{Ocean, {0, 0, 255}},         {Border, {0, 0, 0}},
+                                            {Connector, {255, 255, 255}}, {ContinentValue, {191, 191, 191}},
+                                            {ArmyNumbers, {0, 0, 0}},     {Hidden, {127, 127, 127}}};
     for (auto [entry, colour] : defaults) {
         QCOMPARE(image.colourTable[entry], colour);
         QCOMPARE(g.palette[entry], odd);
@@ -349,7 +348,8 @@ void DisplaySoundColorsTest::resetShowsTheDefaultsOnTheMapOnly()
         // the settings' colours back onto the map.
         DialogScript script({[&](QWidget* w) {
                                  for (auto [name, entry] : kColourButtons)
-                                     shownAfterReset << control<ColourButton>(w, name, &script.missing)->colour();
+                                     shownAfterReset
+                                         << control<ColourButton>(w, name, &script.missing)->colour();
                                  press(w, "Hidden Territories:", &script.missing);
                              },
                              [&](QWidget* w) {

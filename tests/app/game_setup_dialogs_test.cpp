@@ -69,9 +69,14 @@ private slots:
 void GameSetupDialogsTest::numberFieldsReadOnlyPlainUnsignedNumbers()
 {
     const std::pair<const char*, std::optional<uint32_t>> cases[] = {
-        {"", std::nullopt},  {"abc", std::nullopt},        {"-5", std::nullopt},
-        {"3x", std::nullopt}, {" 42 ", 42u},               {"0", 0u},
-        {"4294967295", 4294967295u}, {"99999999999", 4294967295u},
+        {"", std::nullopt},
+        {"abc", std::nullopt},
+        {"-5", std::nullopt},
+        {"3x", std::nullopt},
+        {" 42 ", 42u},
+        {"0", 0u},
+        {"4294967295", 4294967295u},
+        {"99999999999", 4294967295u},
     };
     for (auto [text, expected] : cases)
         QVERIFY2(unsignedNumberIn(QString::fromLatin1(text)) == expected, text);
@@ -96,7 +101,8 @@ void GameSetupDialogsTest::okClampsInTheOrderOfTheTable()
             control<QComboBox>(w, "Max Starting Armies:", &script.missing)->setCurrentIndex(c.maxStartEntry);
             control<QLineEdit>(w, "Minimum number of new armies/turn:", &script.missing)->setText(c.minNew);
             control<QLineEdit>(w, "Maximum number of new armies/turn:", &script.missing)->setText(c.maxNew);
-            control<QLineEdit>(w, "Territories required for each new army:", &script.missing)->setText(c.perArmy);
+            control<QLineEdit>(w, "Territories required for each new army:", &script.missing)
+                ->setText(c.perArmy);
             press(w, "OK", &script.missing);
         }});
         runCommand(*s.window, "Game Setup");
@@ -130,8 +136,9 @@ void GameSetupDialogsTest::okStoresEveryListAndSwitch()
             control<QComboBox>(w, "Free move:", m)->setCurrentIndex(6);
             control<QComboBox>(w, "Continent Blockades:", m)->setCurrentIndex(5);
             control<QComboBox>(w, "Bonus Armies for Defeating an Opponent:", m)->setCurrentIndex(2);
-            for (const char* name : {"Settings can be changed during a game?", "Penalty for Attacking New Continent",
-                                     "Random Plagues", "Random Rebellions", "Select Starting Player?"}) {
+            for (const char* name :
+                 {"Settings can be changed during a game?", "Penalty for Attacking New Continent",
+                  "Random Plagues", "Random Rebellions", "Select Starting Player?"}) {
                 auto* box = control<QCheckBox>(w, name, m);
                 box->setChecked(!box->isChecked());
             }
@@ -207,7 +214,8 @@ void GameSetupDialogsTest::lockedSettingsRefuseGameSetupAndEditDuringAGame()
                                  press(w, "OK", &script.missing);
                              }});
         runCommand(*s.window, "Player Setup");
-        QCOMPARE(script.titles, (QStringList{"    Name             Type           Team", "Game Settings are Locked"}));
+        QCOMPARE(script.titles,
+                 (QStringList{"    Name             Type           Team", "Game Settings are Locked"}));
         QCOMPARE(text, QStringLiteral("A game is in progress"));
         QVERIFY(script.unexpected.isEmpty());
     }

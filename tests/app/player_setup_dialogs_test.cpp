@@ -105,8 +105,10 @@ void PlayerSetupDialogsTest::listShowsTypesNamesAndTeams()
     bool teamPlayShown = false, orderShown = true;
     DialogScript script({[&](QWidget* w) {
         for (int p = 1; p <= 5; ++p) {
-            types << control<QLineEdit>(w, QStringLiteral("Type of player %1").arg(p), &script.missing)->text();
-            teams << control<QLineEdit>(w, QStringLiteral("Team of player %1").arg(p), &script.missing)->text();
+            types
+                << control<QLineEdit>(w, QStringLiteral("Type of player %1").arg(p), &script.missing)->text();
+            teams
+                << control<QLineEdit>(w, QStringLiteral("Team of player %1").arg(p), &script.missing)->text();
         }
         if (auto* b = control<PlayerButton>(w, "Ada", &script.missing)) name2 = QString::number(b->player());
         teamPlayShown = control<QCheckBox>(w, "Enable Team Play", &script.missing)->isChecked();
@@ -125,7 +127,7 @@ void PlayerSetupDialogsTest::listShowsTypesNamesAndTeams()
 
 void PlayerSetupDialogsTest::teamsKeepTheOldValueUnlessZeroTo32()
 {
-    const std::pair<const char*, int> cases[] = {{"40", 1}, {"-1", 2}, {"0", 0},   {"32", 32},
+    const std::pair<const char*, int> cases[] = {{"40", 1}, {"-1", 2},  {"0", 0},   {"32", 32},
                                                  {"", 5},   {"abc", 6}, {"033", 7}, {"12", 12}};
     Started s;
     DialogScript script({[&](QWidget* w) {
@@ -136,7 +138,8 @@ void PlayerSetupDialogsTest::teamsKeepTheOldValueUnlessZeroTo32()
     }});
     runCommand(*s.window, "Player Setup");
     QVERIFY(script.missing.isEmpty());
-    for (int p = 1; p <= 8; ++p) QVERIFY2(s.game().playerRecords[p].team == cases[p - 1].second, cases[p - 1].first);
+    for (int p = 1; p <= 8; ++p)
+        QVERIFY2(s.game().playerRecords[p].team == cases[p - 1].second, cases[p - 1].first);
 }
 
 void PlayerSetupDialogsTest::teamPlayAndOrderCannotChangeDuringAGame()
@@ -164,7 +167,8 @@ void PlayerSetupDialogsTest::teamPlayAndOrderCannotChangeDuringAGame()
         QCOMPARE(g.settings.rules.teamPlay, inGame ? 0 : 1);
         if (inGame) {
             QCOMPARE(script.titles.at(1), QStringLiteral("Error"));
-            QCOMPARE(message, QStringLiteral("The team and player order settings\n can not be changed during a game"));
+            QCOMPARE(message,
+                     QStringLiteral("The team and player order settings\n can not be changed during a game"));
         }
         g.flags.noGame = 1;
     }

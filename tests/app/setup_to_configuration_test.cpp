@@ -48,16 +48,15 @@ struct PlayerChoice {
 
 // Player 1 a human, 2..4 computers of the three personalities, 5 inactive.
 const PlayerChoice kChoices[] = {
-    {1, "Ada", 0, -1, 0, 0, 8},
-    {2, "Brutus", 1, 0, 1, 4, 10},
-    {3, "Cassia", 1, 1, 2, 3, 5},
-    {4, "Dorian", 1, 2, 0, 5, 2},
-    {5, "Eris", 2, -1, 0, 0, 8},
+    {1, "Ada", 0, -1, 0, 0, 8},   {2, "Brutus", 1, 0, 1, 4, 10}, {3, "Cassia", 1, 1, 2, 3, 5},
+    {4, "Dorian", 1, 2, 0, 5, 2}, {5, "Eris", 2, -1, 0, 0, 8},
 };
 
 void editPlayerActs(DialogScript& script, const PlayerChoice& c)
 {
-    script.then([&script, c](QWidget* w) { press(w, QStringLiteral("Edit player %1").arg(c.player), &script.missing); });
+    script.then([&script, c](QWidget* w) {
+        press(w, QStringLiteral("Edit player %1").arg(c.player), &script.missing);
+    });
     script.then([&script, c](QWidget* w) {
         QStringList* m = &script.missing;
         control<QLineEdit>(w, "Name:", m)->setText(c.name);
@@ -112,7 +111,8 @@ void SetupToConfigurationTest::setUpThroughTheDialogsSavesExactlyThoseChoices()
         script.then([&](QWidget* w) {
             QStringList* m = &script.missing;
             for (int p = 1; p <= 4; ++p)
-                control<QLineEdit>(w, QStringLiteral("Team of player %1").arg(p), m)->setText(p % 2 ? "1" : "2");
+                control<QLineEdit>(w, QStringLiteral("Team of player %1").arg(p), m)
+                    ->setText(p % 2 ? "1" : "2");
             control<QCheckBox>(w, "Enable Team Play", m)->setChecked(true);
             press(w, "OK", m);
         });
@@ -150,8 +150,8 @@ void SetupToConfigurationTest::setUpThroughTheDialogsSavesExactlyThoseChoices()
     const auto simulate = [&](QString* output) {
         QProcess sim;
         sim.start(QStringLiteral(ORVANTIS_SIM),
-                  {"--map", "orvantis", "--config", QString::fromStdString(window.configurationFile()), "--seed",
-                   "21"});
+                  {"--map", "orvantis", "--config", QString::fromStdString(window.configurationFile()),
+                   "--seed", "21"});
         if (!sim.waitForFinished(60000)) return -1;
         *output = QString::fromLatin1(sim.readAllStandardOutput() + sim.readAllStandardError());
         return sim.exitCode();

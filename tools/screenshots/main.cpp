@@ -99,8 +99,8 @@ int main(int argc, char** argv)
             const Shot& shot = shots[next];
             if (!shot.file.isEmpty()) {
                 const QRect frame = modal->frameGeometry().adjusted(-8, -8, 8, 8);
-                const QPixmap picture = modal->screen()->grabWindow(0, frame.x(), frame.y(), frame.width(),
-                                                                    frame.height());
+                const QPixmap picture =
+                    modal->screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
                 if (!picture.save(out.filePath(shot.file + ".png"))) ++failures;
                 std::printf("%s: %dx%d\n", qPrintable(shot.file), frame.width(), frame.height());
             }

@@ -28,7 +28,8 @@ CustomColours mapCustomColours(const Game& g, int entry)
             c[i] = Rgb{static_cast<uint8_t>(std::abs(8 - i) * 4), static_cast<uint8_t>(15 * i + 16),
                        static_cast<uint8_t>(240 - 16 * i)};
         else
-            c[i] = Rgb{static_cast<uint8_t>(16 * i), static_cast<uint8_t>(16 * i), static_cast<uint8_t>(16 * i)};
+            c[i] =
+                Rgb{static_cast<uint8_t>(16 * i), static_cast<uint8_t>(16 * i), static_cast<uint8_t>(16 * i)};
     }
     return c;
 }

@@ -12,11 +12,12 @@ namespace {
 
 struct ZoomChoice {
     int percent;
-    QRadioButton* Ui::DisplayDialog::* button;
+    QRadioButton* Ui::DisplayDialog::*button;
 };
 constexpr ZoomChoice kZoomChoices[] = {
-    {100, &Ui::DisplayDialog::zoom100}, {90, &Ui::DisplayDialog::zoom90},   {75, &Ui::DisplayDialog::zoom75},
-    {66, &Ui::DisplayDialog::zoom66},   {50, &Ui::DisplayDialog::zoom50},   {150, &Ui::DisplayDialog::zoom150},
+    {100, &Ui::DisplayDialog::zoom100}, {90, &Ui::DisplayDialog::zoom90},
+    {75, &Ui::DisplayDialog::zoom75},   {66, &Ui::DisplayDialog::zoom66},
+    {50, &Ui::DisplayDialog::zoom50},   {150, &Ui::DisplayDialog::zoom150},
     {200, &Ui::DisplayDialog::zoom200}, {400, &Ui::DisplayDialog::zoom400},
 };
 

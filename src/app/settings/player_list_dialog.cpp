@@ -83,8 +83,8 @@ void PlayerListDialog::storeAndClose(Closed how, int p)
     RuleSettingsBlock& r = game_.settings.rules;
     const int teamPlay = ui_->teamPlayCheck->isChecked() ? 1 : 0;
     const int randomOrder = ui_->randomOrderCheck->isChecked() ? 1 : 0;
-    const bool unchanged = (teamPlay == 1) == (teamPlayAtOpening_ == 1) &&
-                           (randomOrder == 1) == (randomOrderAtOpening_ == 1);
+    const bool unchanged =
+        (teamPlay == 1) == (teamPlayAtOpening_ == 1) && (randomOrder == 1) == (randomOrderAtOpening_ == 1);
     if (game_.flags.noGame == 1 || unchanged) {
         r.teamPlay = teamPlay;
         r.randomPlayerOrder = randomOrder;

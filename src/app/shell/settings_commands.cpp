@@ -40,7 +40,8 @@ bool MainWindow::refuseLockedSettings()
 {
     if (game_.settings.start.settingsLocked != 1 || game_.flags.noGame != 0) return false;
     runModal([this] {
-        QtMessages(this).showMessage("A game is in progress", "Game Settings are Locked", MessageIcon::Warning);
+        QtMessages(this).showMessage("A game is in progress", "Game Settings are Locked",
+                                     MessageIcon::Warning);
     });
     return true;
 }
@@ -78,7 +79,8 @@ void MainWindow::openPlayerSetup()
                 IndividualPlayerDialog dialog(game_, p, this);
                 dialog.exec();
             } else if (list.closedBy() == PlayerListDialog::Closed::Colour) {
-                const auto colour = chooseColour(this, game_.playerRecords[p].colour, playerCustomColours(game_));
+                const auto colour =
+                    chooseColour(this, game_.playerRecords[p].colour, playerCustomColours(game_));
                 if (colour) {
                     game_.playerRecords[p].colour = *colour;
                     applyPaletteToMap();
@@ -124,13 +126,15 @@ void MainWindow::openMapColors()
                 // Only the map shows the defaults; the settings keep their colours
                 // until the palette is next put on the map.
                 if (!image_.empty())
-                    for (const MapColourDefault& d : kMapColourDefaults) image_.colourTable[d.entry] = d.colour;
+                    for (const MapColourDefault& d : kMapColourDefaults)
+                        image_.colourTable[d.entry] = d.colour;
                 map_->imageReplaced();
                 map_->repaintNow();
                 return;
             }
             const int entry = dialog.paletteEntry();
-            if (const auto colour = chooseColour(this, game_.palette[entry], mapCustomColours(game_, entry))) {
+            if (const auto colour =
+                    chooseColour(this, game_.palette[entry], mapCustomColours(game_, entry))) {
                 game_.palette[entry] = *colour;
                 applyPaletteToMap();
                 map_->repaintNow();
