@@ -60,7 +60,7 @@ int main(int argc, char** argv)
         {"Game Setup", "game-setup", "OK"},
         {"Player Setup", "player-setup", "Edit player 2"},
         {"", "individual-player-setup", "OK"},
-        {"", "player-setup-after-edit", "Player 3"},
+        {"", "", "Player 3"},
         {"", "player-colour", ""},
         {"", "", "OK"},
         {"Display", "display-settings", "OK"},
