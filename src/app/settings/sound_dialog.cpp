@@ -1,5 +1,6 @@
 #include "settings/sound_dialog.h"
 
+#include <array>
 #include <utility>
 
 #include "model/display_settings.h"
@@ -17,9 +18,9 @@ SoundDialog::SoundDialog(SoundSettings& sounds, QWidget* parent)
     setWindowFlag(Qt::WindowCloseButtonHint, false);
     ignoreEscapeAndClose(this);
     nameControlsByCaption(this);
-    transfer(false);
+    showSwitches();
     connect(ui_->okButton, &QPushButton::clicked, this, [this] {
-        transfer(true);
+        storeSwitches();
         accept();
     });
     keepPlaced(this, parent);
@@ -27,34 +28,43 @@ SoundDialog::SoundDialog(SoundSettings& sounds, QWidget* parent)
 
 SoundDialog::~SoundDialog() = default;
 
-// Opening shows every switch (checked when 1); OK stores every check box.
-void SoundDialog::transfer(bool store)
+namespace {
+
+using Switches = std::array<std::pair<QCheckBox*, int32_t SoundSettings::*>, 17>;
+
+Switches switchesOf(const Ui::SoundDialog& ui)
 {
-    const std::pair<QCheckBox*, int32_t SoundSettings::*> switches[] = {
-        {ui_->soundEnabledCheck, &SoundSettings::soundEnabled},
-        {ui_->humanBattleWonCheck, &SoundSettings::soundHumanBattleWon},
-        {ui_->humanBattleLostCheck, &SoundSettings::soundHumanBattleLost},
-        {ui_->computerBattleWonCheck, &SoundSettings::soundComputerBattleWon},
-        {ui_->computerBattleLostCheck, &SoundSettings::soundComputerBattleLost},
-        {ui_->captureTerritoryCheck, &SoundSettings::soundCaptureTerritory},
-        {ui_->captureContinentCheck, &SoundSettings::soundCaptureContinent},
-        {ui_->humanGameWonCheck, &SoundSettings::soundHumanGameWon},
-        {ui_->computerGameWonCheck, &SoundSettings::soundComputerGameWon},
-        {ui_->errorBeepCheck, &SoundSettings::soundErrorBeep},
-        {ui_->welcomeCheck, &SoundSettings::soundWelcome},
-        {ui_->farewellCheck, &SoundSettings::soundFarewell},
-        {ui_->blockadeWarningCheck, &SoundSettings::soundBlockadeWarning},
-        {ui_->rebellionWarningCheck, &SoundSettings::soundRebellionWarning},
-        {ui_->playerEliminatedCheck, &SoundSettings::soundPlayerEliminated},
-        {ui_->plagueWarningCheck, &SoundSettings::soundPlagueWarning},
-        {ui_->newRoundCheck, &SoundSettings::soundNewRound},
-    };
-    for (auto [box, field] : switches) {
-        if (store)
-            sounds_.*field = box->isChecked() ? 1 : 0;
-        else
-            box->setChecked(sounds_.*field == 1);
-    }
+    return {{
+        {ui.soundEnabledCheck, &SoundSettings::soundEnabled},
+        {ui.humanBattleWonCheck, &SoundSettings::soundHumanBattleWon},
+        {ui.humanBattleLostCheck, &SoundSettings::soundHumanBattleLost},
+        {ui.computerBattleWonCheck, &SoundSettings::soundComputerBattleWon},
+        {ui.computerBattleLostCheck, &SoundSettings::soundComputerBattleLost},
+        {ui.captureTerritoryCheck, &SoundSettings::soundCaptureTerritory},
+        {ui.captureContinentCheck, &SoundSettings::soundCaptureContinent},
+        {ui.humanGameWonCheck, &SoundSettings::soundHumanGameWon},
+        {ui.computerGameWonCheck, &SoundSettings::soundComputerGameWon},
+        {ui.errorBeepCheck, &SoundSettings::soundErrorBeep},
+        {ui.welcomeCheck, &SoundSettings::soundWelcome},
+        {ui.farewellCheck, &SoundSettings::soundFarewell},
+        {ui.blockadeWarningCheck, &SoundSettings::soundBlockadeWarning},
+        {ui.rebellionWarningCheck, &SoundSettings::soundRebellionWarning},
+        {ui.playerEliminatedCheck, &SoundSettings::soundPlayerEliminated},
+        {ui.plagueWarningCheck, &SoundSettings::soundPlagueWarning},
+        {ui.newRoundCheck, &SoundSettings::soundNewRound},
+    }};
+}
+
+}  // namespace
+
+void SoundDialog::showSwitches()
+{
+    for (auto [box, field] : switchesOf(*ui_)) box->setChecked(sounds_.*field == 1);
+}
+
+void SoundDialog::storeSwitches()
+{
+    for (auto [box, field] : switchesOf(*ui_)) sounds_.*field = box->isChecked() ? 1 : 0;
 }
 
 }  // namespace orv

@@ -22,7 +22,8 @@ public:
     ~SoundDialog() override;
 
 private:
-    void transfer(bool store);
+    void showSwitches();
+    void storeSwitches();
 
     std::unique_ptr<Ui::SoundDialog> ui_;
     SoundSettings& sounds_;

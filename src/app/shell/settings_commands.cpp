@@ -92,6 +92,8 @@ void MainWindow::openPlayerSetup()
         }
     });
     if (game_.flags.noGame == 0) ui_->refreshTerritoryColors(-1);
+    // The panel's button shows the current player's name and colour.
+    ui_->redrawColourButton();
 }
 
 void MainWindow::openDisplaySettings()
