@@ -16,6 +16,7 @@
 #include "rules/game_step.h"
 #include "rules/new_armies.h"
 #include "shell/blocking_pause.h"
+#include "shell/busy_scope.h"
 #include "shell/qt_file_dialogs.h"
 #include "shell/qt_game_ui.h"
 #include "shell/sound_player.h"
@@ -128,16 +129,16 @@ bool MainWindow::setStepTimer(bool on)
 
 void MainWindow::runModal(const std::function<void()>& dialog)
 {
-    const int wasBusy = game_.flags.busy;
+    const bool insideStep = game_.flags.busy != 0;
     const bool wasShown = panel_ && panel_->isVisible();
-    game_.flags.busy = 1;
-    showStatusPanel(false);
-    dialog();
-    dropQueuedInput();
-    // A box opened from inside a game step must not let the timer back in
-    // before the step has returned.
-    game_.flags.busy = wasBusy;
-    showStatusPanel(wasBusy ? wasShown : true);
+    {
+        // A box opened from inside a game step must not let the timer back
+        // in before the step has returned: the scope gives back the step's hold.
+        const BusyScope busy(game_);
+        showStatusPanel(false);
+        dialog();
+    }
+    showStatusPanel(insideStep ? wasShown : true);
 }
 
 void MainWindow::createStatusPanel()
@@ -167,11 +168,15 @@ void MainWindow::tick()
         resumePausedGame(game_, *ui_);
         return;
     }
-    game_.flags.busy = 1;
-    gameStep(game_, *ui_, 0);
-    if (shell_.windowInactive == 1 && game_.flags.noGame == 0) gameStep(game_, *ui_, 0);
-    dropQueuedInput();
-    game_.flags.busy = 0;
+    // In the background the timer's steps come two at a time.
+    runStep(0, shell_.windowInactive == 1);
+}
+
+void MainWindow::runStep(int clicked, bool again)
+{
+    const BusyScope busy(game_);
+    gameStep(game_, *ui_, clicked);
+    if (again && game_.flags.noGame == 0) gameStep(game_, *ui_, 0);
 }
 
 void MainWindow::onMapClicked(QPoint position)
@@ -183,12 +188,11 @@ void MainWindow::onMapClicked(QPoint position)
         return;
     }
     if (game_.flags.busy || game_.flags.noGame) return;
-    game_.flags.busy = 1;
+    // The rings' pauses let timers in; the game is held from the click on.
+    const BusyScope busy(game_);
     const HitResult hit = hitTestTerritory(game_, image_, map_->view(), position.x(), position.y());
     highlighter_->answerClick(hit);
-    gameStep(game_, *ui_, hit.territory);
-    dropQueuedInput();
-    game_.flags.busy = 0;
+    runStep(hit.territory);
 }
 
 void MainWindow::leaveGame()

@@ -77,6 +77,10 @@ protected:
 private:
     void buildMenus();
     void tick();
+    // One step of the turn state machine with the game held: clicked is the
+    // territory a click hit (-1 beside every territory, 0 for the timer and a
+    // restart). With again, a second timer step follows while a game goes on.
+    void runStep(int clicked, bool again = false);
     void onMapClicked(QPoint position);
     bool selectMap();
     enum class LoadOutcome { Loaded, Cancelled, Failed };
