@@ -8,12 +8,11 @@
 
 #include "map/map_painter.h"
 #include "map/palette.h"
-#include "map/screen_painter.h"
 
 namespace orv {
 
 MapWidget::MapWidget(Game& game, MapImage& image, QWidget* parent)
-    : QAbstractScrollArea(parent), game_(game), image_(image), title_(loadTitlePicture())
+    : QAbstractScrollArea(parent), game_(game), image_(image), screen_{loadTitlePicture(), titleNotice(), {}}
 {
     setFrameShape(QFrame::NoFrame);
     setFocusPolicy(Qt::NoFocus);
@@ -120,7 +119,7 @@ void MapWidget::paintEvent(QPaintEvent* event)
     if (game_.display.screenMode == 0)
         paintGameMap(p, dirty);
     else
-        paintScreen(p, game_, image_, raster_, title_, clientSize());
+        paintScreen(p, game_, image_, raster_, screen_, clientSize());
 }
 
 void MapWidget::paintGameMap(QPainter& p, const QRect& dirty)

@@ -5,7 +5,6 @@
 #include <QKeyEvent>
 #include <cstdlib>
 
-#include "map/bar_chart_painter.h"
 #include "map/hit_test.h"
 #include "map/map_highlighter.h"
 #include "map/map_widget.h"
@@ -49,7 +48,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     configPath_ = configurationPath(environment("XDG_CONFIG_HOME"), environment("HOME"));
     applyStartupSettings();
     game_.display.screenMode = 1;
-    setNewArmiesEstimate([](const Game& g, int p) { return computeNewArmies(g, p); });
+    map_->setNewArmiesEstimate([](const Game& g, int p) { return computeNewArmies(g, p); });
     buildMenus();
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &MainWindow::tick);
@@ -61,7 +60,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
 MainWindow::~MainWindow()
 {
     timer_.stop();
-    panel_.reset();
+    delete panel_;
 }
 
 void MainWindow::applyStartupSettings()
@@ -144,15 +143,20 @@ void MainWindow::runModal(const std::function<void()>& dialog)
 void MainWindow::createStatusPanel()
 {
     if (!panel_) {
-        panel_ = std::make_unique<StatusPanel>(game_, shell_, map_->viewport());
-        connect(panel_.get(), &StatusPanel::focusToMainWindow, this, [this] { setFocus(); });
+        panel_ = new StatusPanel(game_, shell_, map_->viewport());
+        connect(panel_, &StatusPanel::focusToMainWindow, this, [this] { setFocus(); });
     }
     setFocus();
 }
 
+StatusPanel* MainWindow::statusPanel()
+{
+    return panel_;
+}
+
 void MainWindow::destroyStatusPanel()
 {
-    panel_.reset();
+    delete panel_;
 }
 
 void MainWindow::showStatusPanel(bool shown)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QTimer>
 #include <functional>
 #include <memory>
@@ -35,7 +36,7 @@ public:
     MapWidget& mapWidget() { return *map_; }
     MapHighlighter& highlighter() { return *highlighter_; }
     SoundPlayer& sounds() { return *sounds_; }
-    StatusPanel* statusPanel() { return panel_.get(); }
+    StatusPanel* statusPanel();
     QtGameUi& ui() { return *ui_; }
     bool timerRunning() const { return timer_.isActive(); }
     const std::string& configurationFile() const { return configPath_; }
@@ -98,7 +99,7 @@ private:
     MapWidget* map_ = nullptr;
     std::unique_ptr<MapHighlighter> highlighter_;
     std::unique_ptr<SoundPlayer> sounds_;
-    std::unique_ptr<StatusPanel> panel_;
+    QPointer<StatusPanel> panel_;  // owned by the map's viewport, its parent
     std::unique_ptr<QtGameUi> ui_;
     QTimer timer_;
     bool closing_ = false;
