@@ -1,32 +1,52 @@
 #include "record_codec.h"
 
-#include <type_traits>
-
 namespace orv {
 namespace {
 
 // One list of fields per record serves both directions, so the encoder and
-// the decoder cannot drift apart.
+// the decoder cannot drift apart. Besides the fields a list names the bytes
+// that no record holds: reserved words, written as their constant and
+// skipped on reading.
 struct Encoder {
     ByteWriter& out;
-    void i32(int32_t v) { out.int32(v); }
+    // A field of the record, 32-bit in the file; enumerations are stored as their value.
+    template <class V>
+    void i32(const V& v)
+    {
+        out.int32(static_cast<int32_t>(v));
+    }
     void u8(uint8_t v) { out.uint8(v); }
     template <size_t N>
     void text(const std::array<char, N>& s)
     {
         out.raw(std::span<const char>(s));
     }
-    void writtenAsZero(int32_t) { out.int32(0); }
+    void constant32(int32_t v) { out.int32(v); }
+    void constant8(uint8_t v) { out.uint8(v); }
+    void zeros(size_t n) { out.zeros(n); }
+    // A field the file stores but the reader does not take back.
+    template <class V>
+    void writtenNotRead(const V& v)
+    {
+        i32(v);
+    }
+    // A field the game keeps in memory only: the file holds 0 in its place.
+    template <class V>
+    void heldAsZero(const V&)
+    {
+        out.int32(0);
+    }
 };
 
 struct Decoder {
     ByteReader& in;
     bool ok = true;
-    void i32(int32_t& v)
+    template <class V>
+    void i32(V& v)
     {
         auto r = in.int32();
         ok = ok && r.has_value();
-        if (r) v = *r;
+        if (r) v = static_cast<V>(*r);
     }
     void u8(uint8_t& v)
     {
@@ -40,7 +60,20 @@ struct Decoder {
         ok = ok && in.raw(std::span<char>(s));
         s[N - 1] = '\0';
     }
-    void writtenAsZero(int32_t&) { ok = ok && in.int32().has_value(); }
+    void constant32(int32_t) { zeros(4); }
+    void constant8(uint8_t) { zeros(1); }
+    void zeros(size_t n) { ok = ok && in.skip(n); }
+    template <class V>
+    void writtenNotRead(V&)
+    {
+        zeros(4);
+    }
+    template <class V>
+    void heldAsZero(V& v)
+    {
+        zeros(4);
+        v = V{};
+    }
 };
 
 template <class P, class F>
@@ -52,7 +85,7 @@ void playerFields(P& p, F& f)
     f.i32(p.intelligence);
     f.i32(p.favorsAttacking);
     f.i32(p.strategy);
-    f.i32(p.reserved48);
+    f.constant32(0);
     f.i32(p.team);
     f.i32(p.dislikesHumans);
     f.i32(p.cheats);
@@ -60,13 +93,13 @@ void playerFields(P& p, F& f)
     f.i32(p.ownedArmies);
     f.i32(p.exchangesWon);
     f.i32(p.exchangesLost);
-    f.i32(p.reserved80);
+    f.constant32(0);
     f.i32(p.hadTurnThisRound);
     for (auto& a : p.attacksReceived) f.i32(a);
     f.u8(p.colour.red);
     f.u8(p.colour.green);
     f.u8(p.colour.blue);
-    f.u8(p.reserved127);
+    f.constant8(0);
 }
 
 template <class B, class F>
@@ -78,7 +111,7 @@ void flagsFields(B& b, F& f)
     f.i32(b.eliminationBonusPending);
     f.i32(b.startingPlayer);
     f.i32(b.capturedThisTurn);
-    for (auto& r : b.reserved) f.i32(r);
+    f.zeros(16);
 }
 
 template <class B, class F>
@@ -86,7 +119,7 @@ void stateFields(B& b, F& f)
 {
     f.i32(b.currentPlayer);
     f.i32(b.gamePhase);
-    f.i32(b.reserved8);
+    f.i32(b.gameEndedMark);
     f.i32(b.armiesToPlace);
     f.i32(b.candidatePairCount);
     f.i32(b.armyBoxMinimum);
@@ -100,10 +133,10 @@ void stateFields(B& b, F& f)
     f.i32(b.lastDefender);
     f.i32(b.weakestPlayer);
     f.i32(b.mapType);
-    f.i32(b.reserved64);
+    f.constant32(0);
     f.i32(b.mapSource);
     f.i32(b.campaignActive);
-    f.i32(b.reserved76);
+    f.constant32(0);
     f.text(b.savedGamePath);
     f.text(b.mapPath);
 }
@@ -111,7 +144,7 @@ void stateFields(B& b, F& f)
 template <class B, class F>
 void ruleFields(B& b, F& f)
 {
-    f.writtenAsZero(b.reserved0);
+    f.constant32(0);
     f.i32(b.randomPlagues);
     f.i32(b.minNewArmies);
     f.i32(b.maxNewArmies);
@@ -119,16 +152,16 @@ void ruleFields(B& b, F& f)
     f.i32(b.territoriesPerArmy);
     f.i32(b.bonusArmiesMode);
     f.i32(b.attackScoring);
-    f.i32(b.reserved32);
+    f.constant32(0);
     f.i32(b.randomRebellions);
     f.i32(b.freeMoveMode);
-    f.i32(b.reserved44);
+    f.constant32(0);
     f.i32(b.hideNonAdjacent);
     f.i32(b.blockadeMode);
     f.i32(b.teamPlay);
     f.i32(b.randomPlayerOrder);
     f.i32(b.newContinentPenalty);
-    for (auto& r : b.reserved68) f.i32(r);
+    f.zeros(12);
 }
 
 template <class B, class F>
@@ -137,12 +170,60 @@ void startFields(B& b, F& f)
     f.i32(b.minStartingArmies);
     f.i32(b.maxStartingArmies);
     f.i32(b.settingsLocked);
-    f.i32(b.reserved12);
+    f.heldAsZero(b.campaignScenarioStarted);
     f.i32(b.territorySelection);
-    f.i32(b.reserved20);
-    f.writtenAsZero(b.reserved24);
+    f.constant32(0);
+    f.constant32(0);
     f.i32(b.selectStartingPlayer);
-    for (auto& r : b.reserved32) f.i32(r);
+    f.zeros(8);
+}
+
+// screenMode is stored but not read back: start-up shows the title screen.
+template <class D, class F>
+void displayFields(D& d, F& f)
+{
+    f.i32(d.displayReserved);
+    f.writtenNotRead(d.screenMode);
+    f.i32(d.scrollMaxX);
+    f.i32(d.scrollMaxY);
+    f.i32(d.scrollX);
+    f.i32(d.scrollY);
+    f.zeros(64 + 16);
+    f.i32(d.zoomPercent);
+    f.i32(d.eraseOnRefresh);
+    f.i32(d.showContinentValues);
+    f.i32(d.stepIntervalMs);
+    f.i32(d.pauseWhenMinimized);
+    f.constant32(0);
+    f.i32(d.selectionWarningsOff);
+    f.zeros(8);
+    f.i32(d.thickBorders);
+    f.i32(d.selectionCirclesOff);
+    f.i32(d.placementBoxType);
+    f.zeros(12);
+}
+
+template <class S, class F>
+void soundFields(S& s, F& f)
+{
+    f.i32(s.soundEnabled);
+    f.i32(s.soundCaptureContinent);
+    f.i32(s.soundBlockadeWarning);
+    f.i32(s.soundHumanGameWon);
+    f.i32(s.soundComputerGameWon);
+    f.i32(s.soundPlayerEliminated);
+    f.i32(s.soundErrorBeep);
+    f.i32(s.soundFarewell);
+    f.i32(s.soundHumanBattleWon);
+    f.i32(s.soundComputerBattleWon);
+    f.i32(s.soundHumanBattleLost);
+    f.i32(s.soundComputerBattleLost);
+    f.i32(s.soundPlagueWarning);
+    f.i32(s.soundRebellionWarning);
+    f.i32(s.soundCaptureTerritory);
+    f.constant32(0);
+    f.i32(s.soundWelcome);
+    f.i32(s.soundNewRound);
 }
 
 template <class R>
@@ -205,6 +286,24 @@ void encodeStartSettings(ByteWriter& out, const StartSettingsBlock& b)
 bool decodeStartSettings(ByteReader& in, StartSettingsBlock& b)
 {
     return decodeWith(in, b, startFields<StartSettingsBlock, Decoder>);
+}
+
+void encodeDisplaySettings(ByteWriter& out, const DisplaySettings& d)
+{
+    encodeWith(out, d, displayFields<const DisplaySettings, Encoder>);
+}
+bool decodeDisplaySettings(ByteReader& in, DisplaySettings& d)
+{
+    return decodeWith(in, d, displayFields<DisplaySettings, Decoder>);
+}
+
+void encodeSoundSettings(ByteWriter& out, const SoundSettings& s)
+{
+    encodeWith(out, s, soundFields<const SoundSettings, Encoder>);
+}
+bool decodeSoundSettings(ByteReader& in, SoundSettings& s)
+{
+    return decodeWith(in, s, soundFields<SoundSettings, Decoder>);
 }
 
 }  // namespace orv

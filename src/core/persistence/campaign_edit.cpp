@@ -11,14 +11,7 @@
 namespace orv {
 namespace {
 
-constexpr std::string_view kSavedGameMagic = "WinOrvaV01.3";
 constexpr int32_t kMaxScenarioArmies = 65000;
-
-bool savedGameMagic(ByteReader& in)
-{
-    std::array<char, 12> m{};
-    return in.raw(std::span<char>(m)) && std::string_view(m.data(), m.size()) == kSavedGameMagic;
-}
 
 struct ScenarioSource {
     std::array<Player, kPlayerSlots + 1> players{};
@@ -36,14 +29,13 @@ enum class SourceRead { Ok, Silent, TooFewPlayers, NotOneHuman };
 SourceRead readScenarioSource(std::span<const uint8_t> bytes, ScenarioSource& s)
 {
     ByteReader in(bytes);
-    if (!savedGameMagic(in)) return SourceRead::Silent;
+    if (!in.magic(kSavedGameMagic)) return SourceRead::Silent;
     int active = 0;
     int humans = 0;
     for (int p = 1; p <= kPlayerSlots; ++p) {
         Player& player = s.players[p];
         if (!decodePlayer(in, player) || !makePlayerUsable(player) || !in.skip(8000))
             return SourceRead::Silent;
-        player = withoutReserved(player);
         if (player.status == StatusActive) {
             ++active;
             if (isHuman(player)) ++humans;
@@ -72,7 +64,7 @@ SourceRead readScenarioSource(std::span<const uint8_t> bytes, ScenarioSource& s)
         if (!b || !gr || !r || !unused) return SourceRead::Silent;
         c = Rgb{*r, *gr, *b};
     }
-    return in.skip(4) && savedGameMagic(in) ? SourceRead::Ok : SourceRead::Silent;
+    return in.skip(4) && in.magic(kSavedGameMagic) ? SourceRead::Ok : SourceRead::Silent;
 }
 
 bool askTexts(FileDialogPort& dialogs, TitleBoxMode mode, auto& titleField, auto& textField)

@@ -8,8 +8,6 @@
 namespace orv {
 namespace {
 
-constexpr std::string_view kMagic = "WinOrvaCampaignFile";
-
 template <size_t N>
 bool readText(ByteReader& in, std::array<char, N>& field)
 {
@@ -44,7 +42,7 @@ CampaignHeader newCampaignHeader()
 std::vector<uint8_t> encodeCampaignHeader(const CampaignHeader& h)
 {
     ByteWriter out;
-    out.raw(std::span<const char>(kMagic.data(), kMagic.size()));
+    out.magic(kCampaignMagic);
     out.uint8(0);
     out.uint8(h.formatByte);
     out.raw(std::span<const char>(h.title));
@@ -64,13 +62,11 @@ HeaderRead decodeCampaignHeader(std::span<const uint8_t> bytes, size_t fileSize,
 {
     if (bytes.size() < kCampaignHeaderSize) return HeaderRead::Short;
     ByteReader in(bytes.first(kCampaignHeaderSize));
-    std::array<char, 19> magic{};
-    in.raw(std::span<char>(magic));
+    const bool magicMatches = in.magic(kCampaignMagic);
     in.skip(1);
     CampaignHeader read;
     readUint8(in, read.formatByte);
-    if (std::string_view(magic.data(), magic.size()) != kMagic || read.formatByte != 0)
-        return HeaderRead::WrongFormat;
+    if (!magicMatches || read.formatByte != 0) return HeaderRead::WrongFormat;
     readText(in, read.title);
     readText(in, read.creator);
     readUint8(in, read.scenarioCount);
@@ -98,9 +94,9 @@ void encodeScenarioRecord(ByteWriter& out, const ScenarioRecord& r)
     out.raw(std::span<const char>(r.title));
     out.raw(std::span<const char>(r.description));
     out.zeros(3);
-    encodeStartSettings(out, withoutReserved(r.start));
-    encodeRuleSettings(out, withoutReserved(r.rules));
-    for (const Player& p : r.players) encodePlayer(out, withoutReserved(p));
+    encodeStartSettings(out, r.start);
+    encodeRuleSettings(out, r.rules);
+    for (const Player& p : r.players) encodePlayer(out, p);
     for (const Rgb& c : r.colours) {
         out.uint8(c.blue);
         out.uint8(c.green);

@@ -61,9 +61,9 @@ bool recordUsable(ScenarioRecord& r)
 void startScenario(Game& g, const Campaign& campaign)
 {
     const ScenarioRecord& r = campaign.scenario;
-    g.settings.start = withoutReserved(r.start);
-    g.settings.rules = withoutReserved(r.rules);
-    for (int p = 1; p <= kPlayerSlots; ++p) g.playerRecords[p] = withoutReserved(r.players[p]);
+    g.settings.start = r.start;
+    g.settings.rules = r.rules;
+    for (int p = 1; p <= kPlayerSlots; ++p) g.playerRecords[p] = r.players[p];
 
     g.flags.noGame = 0;
     g.flags.busy = 1;
@@ -94,7 +94,7 @@ void startScenario(Game& g, const Campaign& campaign)
 
     g.state.campaignActive = 1;
     g.settings.start.settingsLocked = 1;
-    g.settings.start.reserved12 = 1;
+    g.settings.start.campaignScenarioStarted = 1;
     setText(g.map.mapTitle, "Scenario: " + std::to_string(campaign.header.currentScenario + 1));
 }
 

@@ -14,6 +14,8 @@ namespace orv {
 
 inline constexpr size_t kConfigurationSize = 1440;
 inline constexpr std::string_view kConfigurationName = "WinOrva.CNF";
+// At the start of the configuration file and again at its end.
+inline constexpr std::string_view kConfigurationMagic = "WinOrvaV01.4";
 
 // Where the configuration lives, from the values of XDG_CONFIG_HOME and HOME
 // as the caller read them: $XDG_CONFIG_HOME/orvantis/WinOrva.CNF, else

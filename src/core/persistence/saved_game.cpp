@@ -13,15 +13,8 @@
 namespace orv {
 namespace {
 
-constexpr std::string_view kMagic = "WinOrvaV01.3";
 constexpr int kFirstStoredColour = 10;
 constexpr int kStoredColours = 17;
-
-bool magicMatches(ByteReader& in)
-{
-    std::array<char, 12> m{};
-    return in.raw(std::span<char>(m)) && std::string_view(m.data(), m.size()) == kMagic;
-}
 
 bool readInts(ByteReader& in, std::span<int32_t> values)
 {
@@ -37,11 +30,10 @@ bool readInts(ByteReader& in, std::span<int32_t> values)
 // partly written on failure.
 bool decodeInto(ByteReader& in, Game& staged)
 {
-    if (!magicMatches(in)) return false;
+    if (!in.magic(kSavedGameMagic)) return false;
     for (int p = 1; p <= kPlayerSlots; ++p) {
         Player& player = staged.playerRecords[p];
         if (!decodePlayer(in, player) || !makePlayerUsable(player)) return false;
-        player = withoutReserved(player);
         PlayerHistory& h = staged.playerHistory[p];
         if (!readInts(in, h.armiesByRound) || !readInts(in, h.territoriesByRound)) return false;
     }
@@ -62,15 +54,11 @@ bool decodeInto(ByteReader& in, Game& staged)
     if (!decodeRuleSettings(in, staged.settings.rules) || !decodeStartSettings(in, staged.settings.start))
         return false;
     if (!settingsUsable(staged.settings)) return false;
-    staged.flags = withoutReserved(staged.flags);
-    staged.state = withoutReserved(staged.state);
-    staged.settings.rules = withoutReserved(staged.settings.rules);
-    staged.settings.start = withoutReserved(staged.settings.start);
 
     if (!readInts(in, staged.capturesByRound)) return false;
     // The next map load builds its colour table afresh, so these are only checked for length.
     if (!in.skip(4 * kStoredColours)) return false;
-    return magicMatches(in);
+    return in.magic(kSavedGameMagic);
 }
 
 // A paused game is stored in the phase it was paused in: the file has no room
@@ -78,7 +66,7 @@ bool decodeInto(ByteReader& in, Game& staged)
 // to resume.
 GameStateBlock storedState(const Game& g)
 {
-    GameStateBlock b = withoutReserved(g.state);
+    GameStateBlock b = g.state;
     if (b.gamePhase == PhaseHeld && g.flags.noGame == 0 && g.step.phaseBeforePause != PhaseHeld)
         b.gamePhase = g.step.phaseBeforePause;
     return b;
@@ -96,9 +84,9 @@ std::vector<uint8_t> encodeSavedGame(const Game& g, const Palette& colourTable)
     const int count = std::clamp(g.territoryCount, 0, kMaxTerritories);
     ByteWriter out;
     out.bytes().reserve(savedGameSize(count));
-    out.raw(std::span<const char>(kMagic.data(), kMagic.size()));
+    out.magic(kSavedGameMagic);
     for (int p = 1; p <= kPlayerSlots; ++p) {
-        encodePlayer(out, withoutReserved(g.playerRecords[p]));
+        encodePlayer(out, g.playerRecords[p]);
         for (int32_t v : g.playerHistory[p].armiesByRound) out.int32(v);
         for (int32_t v : g.playerHistory[p].territoriesByRound) out.int32(v);
     }
@@ -107,10 +95,10 @@ std::vector<uint8_t> encodeSavedGame(const Game& g, const Palette& colourTable)
         out.int32(g.territories[t].owner);
         out.int32(g.territories[t].armies);
     }
-    encodeGameFlags(out, withoutReserved(g.flags));
+    encodeGameFlags(out, g.flags);
     encodeGameState(out, storedState(g));
-    encodeRuleSettings(out, withoutReserved(g.settings.rules));
-    encodeStartSettings(out, withoutReserved(g.settings.start));
+    encodeRuleSettings(out, g.settings.rules);
+    encodeStartSettings(out, g.settings.start);
     for (int32_t v : g.capturesByRound) out.int32(v);
     for (int i = 0; i < kStoredColours; ++i) {
         const Rgb c = colourTable[kFirstStoredColour + i];
@@ -119,7 +107,7 @@ std::vector<uint8_t> encodeSavedGame(const Game& g, const Palette& colourTable)
         out.uint8(c.red);
         out.uint8(0);
     }
-    out.raw(std::span<const char>(kMagic.data(), kMagic.size()));
+    out.magic(kSavedGameMagic);
     return std::move(out.bytes());
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "atomic_file.h"
@@ -12,6 +13,9 @@
 #include "port/message_port.h"
 
 namespace orv {
+
+// At the start of every saved game and again at its end.
+inline constexpr std::string_view kSavedGameMagic = "WinOrvaV01.3";
 
 inline constexpr size_t savedGameSize(int territoryCount)
 {

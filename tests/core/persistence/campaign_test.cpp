@@ -162,7 +162,7 @@ TEST_F(CampaignPlay, ThreeScenariosThroughALossTwoWinsCompletionAndARestart)
     EXPECT_EQ(g->state.bonusMultiplier, 2);
     EXPECT_EQ(g->state.campaignActive, 1);
     EXPECT_EQ(g->settings.start.settingsLocked, 1);
-    EXPECT_EQ(g->settings.start.reserved12, 1);
+    EXPECT_EQ(g->settings.start.campaignScenarioStarted, 1);
     EXPECT_EQ(g->flags.noGame, 0);
     EXPECT_EQ(g->flags.busy, 0);
     EXPECT_EQ(g->playerRecords[1].exchangesWon, 0);

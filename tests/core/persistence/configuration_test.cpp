@@ -91,10 +91,9 @@ TEST(ConfigurationFile, FieldsStandAtTheirOffsets)
     g->display.placementBoxType = 2;
     g->display.scrollX = 33;
     g->sounds.soundNewRound = 1;
-    g->sounds.reserved = 5;
     g->settings.rules.territoriesPerArmy = 9;
     g->settings.start.maxStartingArmies = 7;
-    g->settings.start.reserved12 = 1;
+    g->settings.start.campaignScenarioStarted = 1;
     g->palette[Ocean] = Rgb{1, 2, 3};
     const auto bytes = encodeConfiguration(*g);
     ASSERT_EQ(bytes.size(), kConfigurationSize);

@@ -100,12 +100,8 @@ TEST(SavedGameLayout, ReservedWordsAreWrittenAsZero)
 {
     const int T = 3;
     auto g = gameInPlay(T);
-    g->playerRecords[1].reserved48 = 5;
-    g->flags.reserved[2] = 5;
-    g->state.reserved8 = -1;  // a finished game's mark is kept
-    g->state.reserved76 = 5;
-    g->settings.rules.reserved44 = 5;
-    g->settings.start.reserved12 = 1;
+    g->state.gameEndedMark = -1;                    // a finished game's mark is kept
+    g->settings.start.campaignScenarioStarted = 1;  // but this one is never stored
     const auto bytes = encodeSavedGame(*g, colourTable());
     EXPECT_EQ(int32At(bytes, 12 + 48), 0);
     EXPECT_EQ(int32At(bytes, 65040 + 8 * T + 32), 0);
