@@ -107,13 +107,9 @@ int appendScenario(Campaign& campaign, const std::vector<uint8_t>& scenarioBytes
     const auto headerBytes = encodeCampaignHeader(header);
     std::copy(headerBytes.begin(), headerBytes.end(), updated.begin());
 
-    const WriteOutcome outcome = writeFileAtomically(campaign.path, updated, write);
-    if (outcome != WriteOutcome::Written) {
-        if (outcome == WriteOutcome::CannotCreate)
-            messages.showMessage(campaign.path, "Unable to modify campaign file", MessageIcon::Stop);
-        reportShortWrite(messages, outcome, campaign.path, "Unable to modify campaign file");
+    if (!writeFileReporting(campaign.path, updated, messages, campaign.path, "Unable to modify campaign file",
+                            write))
         return 0;
-    }
     campaign.header = header;
     messages.showMessage(fillIn("Campaign has %i scenario(s)", std::to_string(header.scenarioCount)),
                          textOf(header.title), MessageIcon::None);
@@ -218,16 +214,9 @@ int createCampaign(Game& g, Campaign& campaign, MapImage& image, const MapLoader
     if (!askTexts(dialogs, TitleBoxMode::Campaign, header.title, header.description)) return 0;
     if (!askTexts(dialogs, TitleBoxMode::Winner, header.creator, header.winnerMessage)) return 0;
 
-    const WriteOutcome outcome = writeFileAtomically(choice.path, encodeCampaignHeader(header), write);
-    if (outcome == WriteOutcome::CannotCreate) {
-        messages.showMessage(fillIn("Unable to open file '%s'", choice.path), "Create Campaign Error",
-                             MessageIcon::Stop);
+    if (!writeFileReporting(choice.path, encodeCampaignHeader(header), messages,
+                            fillIn("Unable to open file '%s'", choice.path), "Create Campaign Error", write))
         return 0;
-    }
-    if (outcome == WriteOutcome::ShortWrite) {
-        reportShortWrite(messages, outcome, choice.path, "Create Campaign Error");
-        return 0;
-    }
     campaign.path = choice.path;
     campaign.header = header;
 

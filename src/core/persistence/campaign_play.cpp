@@ -31,22 +31,16 @@ int32_t bonusMultiplierFor(int32_t bonusArmiesMode)
     }
 }
 
-// The file with its first 1656 bytes replaced by header.
-WriteOutcome rewriteHeader(const std::string& path, const std::vector<uint8_t>& file,
-                           const CampaignHeader& header, const WriteCall& write)
+// The file with its first 1656 bytes replaced by header; true when written,
+// a failure reported.
+bool rewriteHeader(const std::string& path, const std::vector<uint8_t>& file, const CampaignHeader& header,
+                   MessagePort& messages, const WriteCall& write)
 {
     std::vector<uint8_t> updated = file;
     const auto bytes = encodeCampaignHeader(header);
     std::copy(bytes.begin(), bytes.end(), updated.begin());
-    return writeFileAtomically(path, updated, write);
-}
-
-void reportHeaderWrite(MessagePort& messages, WriteOutcome outcome, const std::string& path)
-{
-    if (outcome == WriteOutcome::CannotCreate)
-        messages.showMessage(fillIn("Unable to open file '%s'", path), "Increment Scenario Write Error",
-                             MessageIcon::Stop);
-    reportShortWrite(messages, outcome, path, "Increment Scenario Write Error");
+    return writeFileReporting(path, updated, messages, fillIn("Unable to open file '%s'", path),
+                              "Increment Scenario Write Error", write);
 }
 
 bool recordUsable(ScenarioRecord& r)
@@ -145,11 +139,7 @@ int playCampaign(Game& g, Campaign& campaign, MapImage& image, int continuing, M
         messages.showMessage(textOf(header.winnerMessage), "Campaign Completed", MessageIcon::None);
         if (!dialogs.askYesNo("Do you want to restart this campaign?", path)) return 0;
         header.currentScenario = 0;
-        const WriteOutcome outcome = rewriteHeader(path, *file, header, write);
-        if (outcome != WriteOutcome::Written) {
-            reportHeaderWrite(messages, outcome, path);
-            return 0;
-        }
+        if (!rewriteHeader(path, *file, header, messages, write)) return 0;
     }
 
     ByteReader in(std::span<const uint8_t>(*file).subspan(header.scenarioOffsets[header.currentScenario]));
@@ -215,11 +205,7 @@ int advanceCampaign(Campaign& campaign, MessagePort& messages, const WriteCall& 
     int next = campaign.header.currentScenario;
     if (next <= header.scenarioCount) ++next;
     header.currentScenario = static_cast<uint8_t>(next);
-    const WriteOutcome outcome = rewriteHeader(campaign.path, *file, header, write);
-    if (outcome != WriteOutcome::Written) {
-        reportHeaderWrite(messages, outcome, campaign.path);
-        return 0;
-    }
+    if (!rewriteHeader(campaign.path, *file, header, messages, write)) return 0;
     campaign.header = header;
     return 1;
 }

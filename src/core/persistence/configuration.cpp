@@ -107,16 +107,9 @@ int writeConfiguration(const Game& g, const std::string& path, MessagePort& mess
     std::error_code ignored;  // a folder that cannot be made shows up as a file that cannot be created
     if (!folder.empty()) std::filesystem::create_directories(folder, ignored);
 
-    const WriteOutcome outcome = writeFileAtomically(path, encodeConfiguration(g), write);
-    if (outcome == WriteOutcome::CannotCreate) {
-        messages.showMessage(fillIn("Unable to open file '%s'", path), "Configuration Save Error",
-                             MessageIcon::Stop);
+    if (!writeFileReporting(path, encodeConfiguration(g), messages, fillIn("Unable to open file '%s'", path),
+                            "Configuration Save Error", write))
         return 0;
-    }
-    if (outcome == WriteOutcome::ShortWrite) {
-        reportShortWrite(messages, outcome, path, "Configuration Save Error");
-        return 0;
-    }
     messages.showMessage("Game settings have been saved", kConfigurationName, MessageIcon::None);
     return 1;
 }

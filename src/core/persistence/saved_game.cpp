@@ -130,15 +130,9 @@ int writeSavedGame(Game& g, const Palette& colourTable, const std::string& path,
                    const WriteCall& write)
 {
     setText(g.state.savedGamePath, path);
-    const WriteOutcome outcome = writeFileAtomically(path, encodeSavedGame(g, colourTable), write);
-    if (outcome == WriteOutcome::CannotCreate) {
-        messages.showMessage(fillIn("Unable to open file '%s'", path), "Game Save Error", MessageIcon::Stop);
+    if (!writeFileReporting(path, encodeSavedGame(g, colourTable), messages,
+                            fillIn("Unable to open file '%s'", path), "Game Save Error", write))
         return 0;
-    }
-    if (outcome == WriteOutcome::ShortWrite) {
-        reportShortWrite(messages, outcome, path, "Game Save Error");
-        return 0;
-    }
     messages.showMessage("Game has been saved", path, MessageIcon::None);
     return 1;
 }
