@@ -8,6 +8,7 @@
 
 #include "map/map_image.h"
 #include "model/game.h"
+#include "persistence/load_outcome.h"
 #include "shell/shell_state.h"
 
 namespace orv {
@@ -79,7 +80,6 @@ private:
     void tick();
     void onMapClicked(QPoint position);
     bool selectMap();
-    enum class LoadOutcome { Loaded, Cancelled, Failed };
     LoadOutcome loadSavedGameAndMap();
     void applyStartupSettings();
     bool gameInProgress() const;

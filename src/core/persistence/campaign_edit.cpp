@@ -4,6 +4,7 @@
 #include "campaign.h"
 #include "embedded_map.h"
 #include "file_checks.h"
+#include "file_choice.h"
 #include "model/record_codec.h"
 #include "model/text_field.h"
 #include "saved_game.h"
@@ -126,13 +127,8 @@ int addScenario(Game& g, Campaign& campaign, MapImage& image, const MapLoader& l
                              MessageIcon::None);
         return 0;
     }
-    const FileChoice choice = dialogs.chooseOpenFile(loadSavedGameRequest());
-    if (choice.outcome == FileDialogOutcome::Cancelled) return 0;
-    if (choice.outcome == FileDialogOutcome::Failed || choice.path.empty()) {
-        messages.showMessage(fillIn("Unable to open file '%s'", choice.path), "File Open error",
-                             MessageIcon::Stop);
-        return 0;
-    }
+    const FileChoice choice = chooseFile(FileDialogKind::Open, loadSavedGameRequest(), messages, dialogs);
+    if (choice.outcome != FileDialogOutcome::Chosen) return 0;
     campaign.scenario = ScenarioRecord{};
 
     const auto bytes = readFileStart(choice.path, savedGameSize(kMaxTerritories));
@@ -201,14 +197,9 @@ int createCampaign(Game& g, Campaign& campaign, MapImage& image, const MapLoader
         messages.showMessage("Please end the current game first", "Exit Game", MessageIcon::None);
         return 0;
     }
-    const FileChoice choice = dialogs.chooseSaveFile(campaignDialogRequest("Save Campaign as"));
-    if (choice.outcome == FileDialogOutcome::Cancelled) return 0;
-    if (choice.outcome == FileDialogOutcome::Failed || choice.path.empty() ||
-        choice.path.size() >= kPathSize) {
-        messages.showMessage(fillIn("Unable to open file '%s'", choice.path), "File Open error",
-                             MessageIcon::Stop);
-        return 0;
-    }
+    const FileChoice choice = chooseFile(FileDialogKind::Save, campaignDialogRequest("Save Campaign as"),
+                                         messages, dialogs, kPathSize - 1);
+    if (choice.outcome != FileDialogOutcome::Chosen) return 0;
 
     CampaignHeader header = newCampaignHeader();
     if (!askTexts(dialogs, TitleBoxMode::Campaign, header.title, header.description)) return 0;

@@ -4,10 +4,10 @@
 #include <memory>
 
 #include "file_checks.h"
+#include "file_choice.h"
 #include "model/model_ops.h"
 #include "model/record_codec.h"
 #include "model/text_field.h"
-#include "open_dialog.h"
 #include "rules/game_step.h"
 
 namespace orv {
@@ -137,37 +137,37 @@ int writeSavedGame(Game& g, const Palette& colourTable, const std::string& path,
     return 1;
 }
 
-int readSavedGameFile(Game& g, const std::string& path, MessagePort& messages)
+LoadOutcome readSavedGameFile(Game& g, const std::string& path, MessagePort& messages)
 {
     const auto bytes = readFileStart(path, savedGameSize(kMaxTerritories));
     if (!bytes) {
         messages.showMessage(path, "Unable to Load Game", MessageIcon::Stop);
-        return 0;
+        return LoadOutcome::Failed;
     }
-    return decodeSavedGame(*bytes, g) ? 1 : 0;
+    return decodeSavedGame(*bytes, g) ? LoadOutcome::Loaded : LoadOutcome::Failed;
 }
 
 int saveGame(Game& g, const Palette& colourTable, MessagePort& messages, FileDialogPort& dialogs,
              const WriteCall& write)
 {
-    const FileChoice choice = dialogs.chooseSaveFile(
-        {"Save Game as", {{"Saved Games (*.SAV)", "*.SAV"}, {"All Files (*.*)", "*.*"}}, "sav"});
-    if (choice.outcome == FileDialogOutcome::Cancelled) return 0;
     // A path that savedGamePath cannot hold whole is refused rather than cut.
-    if (choice.outcome == FileDialogOutcome::Failed || choice.path.empty() ||
-        choice.path.size() >= kPathSize) {
-        messages.showMessage(fillIn("Unable to open file '%s'", choice.path), "File Open error",
-                             MessageIcon::Stop);
-        return 0;
-    }
+    const FileChoice choice =
+        chooseFile(FileDialogKind::Save,
+                   {"Save Game as", {{"Saved Games (*.SAV)", "*.SAV"}, {"All Files (*.*)", "*.*"}}, "sav"},
+                   messages, dialogs, kPathSize - 1);
+    if (choice.outcome != FileDialogOutcome::Chosen) return 0;
     return writeSavedGame(g, colourTable, choice.path, messages, write);
 }
 
-int readSavedGame(Game& g, MessagePort& messages, FileDialogPort& dialogs)
+LoadOutcome readSavedGame(Game& g, MessagePort& messages, FileDialogPort& dialogs)
 {
-    const auto path = chooseFileToLoad(g, loadSavedGameRequest(), messages, dialogs);
-    if (!path) return 0;
-    return readSavedGameFile(g, *path, messages);
+    const FileChoice choice = chooseFile(FileDialogKind::Open, loadSavedGameRequest(), messages, dialogs);
+    if (choice.outcome == FileDialogOutcome::Cancelled) {
+        g.display.screenMode = 1;
+        return LoadOutcome::Cancelled;
+    }
+    if (choice.outcome == FileDialogOutcome::Failed) return LoadOutcome::Failed;
+    return readSavedGameFile(g, choice.path, messages);
 }
 
 }  // namespace orv
