@@ -1,80 +1,9 @@
 #include "record_codec.h"
 
+#include "field_codec.h"
+
 namespace orv {
 namespace {
-
-// One list of fields per record serves both directions, so the encoder and
-// the decoder cannot drift apart. Besides the fields a list names the bytes
-// that no record holds: reserved words, written as their constant and
-// skipped on reading.
-struct Encoder {
-    ByteWriter& out;
-    // A field of the record, 32-bit in the file; enumerations are stored as their value.
-    template <class V>
-    void i32(const V& v)
-    {
-        out.int32(static_cast<int32_t>(v));
-    }
-    void u8(uint8_t v) { out.uint8(v); }
-    template <size_t N>
-    void text(const std::array<char, N>& s)
-    {
-        out.raw(std::span<const char>(s));
-    }
-    void constant32(int32_t v) { out.int32(v); }
-    void constant8(uint8_t v) { out.uint8(v); }
-    void zeros(size_t n) { out.zeros(n); }
-    // A field the file stores but the reader does not take back.
-    template <class V>
-    void writtenNotRead(const V& v)
-    {
-        i32(v);
-    }
-    // A field the game keeps in memory only: the file holds 0 in its place.
-    template <class V>
-    void heldAsZero(const V&)
-    {
-        out.int32(0);
-    }
-};
-
-struct Decoder {
-    ByteReader& in;
-    bool ok = true;
-    template <class V>
-    void i32(V& v)
-    {
-        auto r = in.int32();
-        ok = ok && r.has_value();
-        if (r) v = static_cast<V>(*r);
-    }
-    void u8(uint8_t& v)
-    {
-        auto r = in.uint8();
-        ok = ok && r.has_value();
-        if (r) v = *r;
-    }
-    template <size_t N>
-    void text(std::array<char, N>& s)
-    {
-        ok = ok && in.raw(std::span<char>(s));
-        s[N - 1] = '\0';
-    }
-    void constant32(int32_t) { zeros(4); }
-    void constant8(uint8_t) { zeros(1); }
-    void zeros(size_t n) { ok = ok && in.skip(n); }
-    template <class V>
-    void writtenNotRead(V&)
-    {
-        zeros(4);
-    }
-    template <class V>
-    void heldAsZero(V& v)
-    {
-        zeros(4);
-        v = V{};
-    }
-};
 
 template <class P, class F>
 void playerFields(P& p, F& f)
@@ -226,84 +155,69 @@ void soundFields(S& s, F& f)
     f.i32(s.soundNewRound);
 }
 
-template <class R>
-void encodeWith(ByteWriter& out, const R& r, void (*fields)(const R&, Encoder&))
-{
-    Encoder e{out};
-    fields(r, e);
-}
-
-template <class R>
-bool decodeWith(ByteReader& in, R& r, void (*fields)(R&, Decoder&))
-{
-    Decoder d{in};
-    fields(r, d);
-    return d.ok;
-}
-
 }  // namespace
 
 void encodePlayer(ByteWriter& out, const Player& p)
 {
-    encodeWith(out, p, playerFields<const Player, Encoder>);
+    encodeWith(out, p, playerFields<const Player, FieldWriter>);
 }
 bool decodePlayer(ByteReader& in, Player& p)
 {
-    return decodeWith(in, p, playerFields<Player, Decoder>);
+    return decodeWith(in, p, playerFields<Player, FieldReader>);
 }
 
 void encodeGameFlags(ByteWriter& out, const GameFlagsBlock& b)
 {
-    encodeWith(out, b, flagsFields<const GameFlagsBlock, Encoder>);
+    encodeWith(out, b, flagsFields<const GameFlagsBlock, FieldWriter>);
 }
 bool decodeGameFlags(ByteReader& in, GameFlagsBlock& b)
 {
-    return decodeWith(in, b, flagsFields<GameFlagsBlock, Decoder>);
+    return decodeWith(in, b, flagsFields<GameFlagsBlock, FieldReader>);
 }
 
 void encodeGameState(ByteWriter& out, const GameStateBlock& b)
 {
-    encodeWith(out, b, stateFields<const GameStateBlock, Encoder>);
+    encodeWith(out, b, stateFields<const GameStateBlock, FieldWriter>);
 }
 bool decodeGameState(ByteReader& in, GameStateBlock& b)
 {
-    return decodeWith(in, b, stateFields<GameStateBlock, Decoder>);
+    return decodeWith(in, b, stateFields<GameStateBlock, FieldReader>);
 }
 
 void encodeRuleSettings(ByteWriter& out, const RuleSettingsBlock& b)
 {
-    encodeWith(out, b, ruleFields<const RuleSettingsBlock, Encoder>);
+    encodeWith(out, b, ruleFields<const RuleSettingsBlock, FieldWriter>);
 }
 bool decodeRuleSettings(ByteReader& in, RuleSettingsBlock& b)
 {
-    return decodeWith(in, b, ruleFields<RuleSettingsBlock, Decoder>);
+    return decodeWith(in, b, ruleFields<RuleSettingsBlock, FieldReader>);
 }
 
 void encodeStartSettings(ByteWriter& out, const StartSettingsBlock& b)
 {
-    encodeWith(out, b, startFields<const StartSettingsBlock, Encoder>);
+    encodeWith(out, b, startFields<const StartSettingsBlock, FieldWriter>);
 }
 bool decodeStartSettings(ByteReader& in, StartSettingsBlock& b)
 {
-    return decodeWith(in, b, startFields<StartSettingsBlock, Decoder>);
+    return decodeWith(in, b, startFields<StartSettingsBlock, FieldReader>);
 }
 
 void encodeDisplaySettings(ByteWriter& out, const DisplaySettings& d)
 {
-    encodeWith(out, d, displayFields<const DisplaySettings, Encoder>);
+    encodeWith(out, d, displayFields<const DisplaySettings, FieldWriter>);
 }
 bool decodeDisplaySettings(ByteReader& in, DisplaySettings& d)
 {
-    return decodeWith(in, d, displayFields<DisplaySettings, Decoder>);
+    return decodeWith(in, d, displayFields<DisplaySettings, FieldReader>);
 }
 
 void encodeSoundSettings(ByteWriter& out, const SoundSettings& s)
 {
-    encodeWith(out, s, soundFields<const SoundSettings, Encoder>);
+    encodeWith(out, s, soundFields<const SoundSettings, FieldWriter>);
 }
 bool decodeSoundSettings(ByteReader& in, SoundSettings& s)
 {
-    return decodeWith(in, s, soundFields<SoundSettings, Decoder>);
+    return decodeWith(in, s, soundFields<SoundSettings, FieldReader>);
 }
 
 }  // namespace orv
