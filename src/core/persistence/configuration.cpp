@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "file_checks.h"
+#include "value_ranges.h"
 #include "map/palette.h"
 #include "model/record_codec.h"
 
@@ -11,13 +11,6 @@ namespace orv {
 namespace {
 
 constexpr int kOceanCopies = 9;
-
-// Values that later divide, size a window or pick a dialog.
-bool displayUsable(const DisplaySettings& d)
-{
-    return d.zoomPercent >= 20 && d.zoomPercent <= 1000 && d.stepIntervalMs >= 100 &&
-           d.stepIntervalMs <= 1000 && d.placementBoxType >= 0 && d.placementBoxType <= 2;
-}
 
 }  // namespace
 
@@ -59,7 +52,8 @@ bool decodeConfiguration(std::span<const uint8_t> bytes, Game& g)
     std::array<Player, kPlayerSlots + 1> players = g.playerRecords;
     for (int p = 1; p <= kPlayerSlots; ++p) {
         Player& player = players[p];
-        if (!decodePlayer(in, player) || !makePlayerUsable(player)) return false;
+        if (!decodePlayer(in, player)) return false;
+        clampPlayer(player, p);
         player.ownedTerritories = 0;
         player.ownedArmies = 0;
         player.exchangesWon = 0;
@@ -68,16 +62,19 @@ bool decodeConfiguration(std::span<const uint8_t> bytes, Game& g)
     }
 
     DisplaySettings display = g.display;
-    if (!decodeDisplaySettings(in, display) || !displayUsable(display)) return false;
+    if (!decodeDisplaySettings(in, display)) return false;
+    clampDisplaySettings(display);
     display.scrollX = 0;
     display.scrollY = 0;
 
     SoundSettings sounds = g.sounds;
     if (!decodeSoundSettings(in, sounds)) return false;
+    clampSoundSettings(sounds);
 
     GameSettings settings;
     if (!decodeRuleSettings(in, settings.rules) || !decodeStartSettings(in, settings.start)) return false;
-    if (!settingsUsable(settings)) return false;
+    clampRuleSettings(settings.rules);
+    clampStartSettings(settings.start);
 
     Rgb ocean = g.palette[Ocean];
     for (int i = 0; i < kOceanCopies; ++i) {

@@ -26,11 +26,13 @@ std::string configurationPath(std::string_view xdgConfigHome, std::string_view h
 std::vector<uint8_t> encodeConfiguration(const Game& g);
 
 // Reads the file's settings into g; false, with g untouched, when the bytes
-// are short, a magic differs or a value cannot be used.
+// are short or a magic differs. A value outside its range is brought into it
+// (value_ranges.h), every other value kept as the file holds it.
 bool decodeConfiguration(std::span<const uint8_t> bytes, Game& g);
 
 // 1 when the whole file was read. No message on failure: the caller applies
-// the defaults.
+// the defaults. The file itself is only read, never rewritten: values brought
+// into their range reach it when the user saves the configuration.
 int readConfiguration(Game& g, const std::string& path);
 
 // 1 when the whole file was written; creates the file's folder if needed.
