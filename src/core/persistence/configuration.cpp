@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <system_error>
 
-#include "value_ranges.h"
 #include "map/palette.h"
 #include "model/record_codec.h"
+#include "value_ranges.h"
 
 namespace orv {
 namespace {

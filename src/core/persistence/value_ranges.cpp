@@ -98,13 +98,14 @@ void clampSoundSettings(SoundSettings& s)
 {
     const SoundSettings d = defaultSoundSettings();
     for (auto field :
-         {&SoundSettings::soundEnabled, &SoundSettings::soundCaptureContinent, &SoundSettings::soundBlockadeWarning,
-          &SoundSettings::soundHumanGameWon, &SoundSettings::soundComputerGameWon,
-          &SoundSettings::soundPlayerEliminated, &SoundSettings::soundErrorBeep, &SoundSettings::soundFarewell,
-          &SoundSettings::soundHumanBattleWon, &SoundSettings::soundComputerBattleWon,
-          &SoundSettings::soundHumanBattleLost, &SoundSettings::soundComputerBattleLost,
-          &SoundSettings::soundPlagueWarning, &SoundSettings::soundRebellionWarning,
-          &SoundSettings::soundCaptureTerritory, &SoundSettings::soundWelcome, &SoundSettings::soundNewRound})
+         {&SoundSettings::soundEnabled, &SoundSettings::soundCaptureContinent,
+          &SoundSettings::soundBlockadeWarning, &SoundSettings::soundHumanGameWon,
+          &SoundSettings::soundComputerGameWon, &SoundSettings::soundPlayerEliminated,
+          &SoundSettings::soundErrorBeep, &SoundSettings::soundFarewell, &SoundSettings::soundHumanBattleWon,
+          &SoundSettings::soundComputerBattleWon, &SoundSettings::soundHumanBattleLost,
+          &SoundSettings::soundComputerBattleLost, &SoundSettings::soundPlagueWarning,
+          &SoundSettings::soundRebellionWarning, &SoundSettings::soundCaptureTerritory,
+          &SoundSettings::soundWelcome, &SoundSettings::soundNewRound})
         onOff(s.*field, d.*field);
 }
 
