@@ -37,15 +37,16 @@ QStringList unnamedControls(QWidget& dialog)
     QStringList faults;
     for (QWidget* w : dialog.findChildren<QWidget*>()) {
         // The combo box's own line edit and similar parts are read with it.
-        if (!isControl(w) || !w->isVisibleTo(&dialog) || qobject_cast<QComboBox*>(w->parentWidget())) continue;
+        if (!isControl(w) || !w->isVisibleTo(&dialog) || qobject_cast<QComboBox*>(w->parentWidget()))
+            continue;
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
         const QString name = a ? a->text(QAccessible::Name) : QString();
         if (name.trimmed().isEmpty()) faults << w->objectName() + ": no name";
     }
     for (QLabel* label : dialog.findChildren<QLabel*>())
         if (QWidget* buddy = label->buddy(); buddy && buddy->accessibleName() != label->text())
-            faults << buddy->objectName() + ": named '" + buddy->accessibleName() + "', label '" + label->text() +
-                          "'";
+            faults << buddy->objectName() + ": named '" + buddy->accessibleName() + "', label '" +
+                          label->text() + "'";
     return faults;
 }
 
@@ -99,13 +100,12 @@ void SettingsDialogsAccessTest::dialogsOpenCentredOverTheClientArea()
                 for (QAction* a : menu->menu()->actions())
                     if (a->text() == QLatin1String(command)) a->trigger();
         QVERIFY2(script.finished() && script.unexpected.isEmpty(), command);
-        QVERIFY2((centre - client).manhattanLength() <= 2,
-                 qPrintable(QStringLiteral("%1: %2,%3 for %4,%5")
-                                .arg(command)
-                                .arg(centre.x())
-                                .arg(centre.y())
-                                .arg(client.x())
-                                .arg(client.y())));
+        QVERIFY2((centre - client).manhattanLength() <= 2, qPrintable(QStringLiteral("%1: %2,%3 for %4,%5")
+                                                                          .arg(command)
+                                                                          .arg(centre.x())
+                                                                          .arg(centre.y())
+                                                                          .arg(client.x())
+                                                                          .arg(client.y())));
     }
 }
 
