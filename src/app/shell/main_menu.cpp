@@ -24,9 +24,11 @@ void MainWindow::buildMenus()
     file->addAction(QStringLiteral("New Game"), this, &MainWindow::newGame);
     file->addAction(QStringLiteral("Load Game"), this, &MainWindow::loadGame);
     file->addAction(QStringLiteral("Save Game"), this, &MainWindow::saveGame);
+    file->addAction(QStringLiteral("Load Campaign"), this, &MainWindow::loadCampaign);
     file->addSeparator();
     file->addAction(QStringLiteral("Restart Current Game"), this, &MainWindow::restartGame);
     file->addSeparator();
+    file->addAction(QStringLiteral("Create a Campaign"), this, &MainWindow::createCampaign);
     file->addAction(QStringLiteral("Save Configuration"), this, &MainWindow::saveConfiguration);
     file->addAction(QStringLiteral("Copy Map to Clipboard"), this, &MainWindow::copyMapToClipboard);
     QAction* exit = file->addAction(QStringLiteral("E&xit"), this, &MainWindow::requestExit);
@@ -35,7 +37,8 @@ void MainWindow::buildMenus()
     QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
     options->addAction(QStringLiteral("Place Armies Dialog Box"), this, &MainWindow::choosePlacementBox);
     QMenu* statistics = menuBar()->addMenu(QStringLiteral("&Statistics"));
-    statistics->setEnabled(false);
+    statistics->addAction(QStringLiteral("Campaign Description"), this, &MainWindow::showCampaignDescription);
+    statistics->addSeparator();
     QMenu* graphs = menuBar()->addMenu(QStringLiteral("&Graphs"));
     graphs->addAction(QStringLiteral("Bar Charts"), this, &MainWindow::showBarCharts);
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
