@@ -120,7 +120,7 @@ private:
     void placeAllOn(int t);
     void attack(int from, int to);
     void waitForWin(int winner);
-    void leaveWonGame();
+    void leaveWonGame(int timeoutMs = 10000);
 
     Game& game() { return window_->game(); }
     StatusPanel* panel() { return window_->statusPanel(); }
@@ -191,12 +191,13 @@ bool CampaignFlowTest::answer(QWidget* w)
         for (const QString& caption : captions)
             if (auto* edit = named<QLineEdit>(w, caption)) {
                 if (caption == "Enter Scenario Title:") ++titledScenarios_;
-                edit->setText(caption == "Enter Scenario Title:" ? QStringLiteral("Scenario %1").arg(titledScenarios_)
-                              : caption == "Enter your name:"    ? QStringLiteral("The tester")
-                                                                 : QStringLiteral("Test Wars"));
+                edit->setText(caption == "Enter Scenario Title:"
+                                  ? QStringLiteral("Scenario %1").arg(titledScenarios_)
+                              : caption == "Enter your name:" ? QStringLiteral("The tester")
+                                                              : QStringLiteral("Test Wars"));
             }
-        const QString descriptions[] = {"Enter Campaign Description:", "Enter Scenario Description:",
-                                        "Enter Message for the Winner:"};
+        const QString descriptions[] = {
+            "Enter Campaign Description:", "Enter Scenario Description:", "Enter Message for the Winner:"};
         for (const QString& caption : descriptions)
             if (auto* edit = named<QPlainTextEdit>(w, caption)) edit->setPlainText(caption.mid(6));
         return click(w, QStringLiteral("OK"));
@@ -221,7 +222,8 @@ bool CampaignFlowTest::answer(QWidget* w)
 
 // A saved game on the built-in Orvantis map, arranged by `arrange` from the
 // four default players; the player in slot 1 moves first.
-QString CampaignFlowTest::savedGame(const QString& name, const std::function<void(Game&, const Ground&)>& arrange)
+QString CampaignFlowTest::savedGame(const QString& name,
+                                    const std::function<void(Game&, const Ground&)>& arrange)
 {
     auto g = std::make_unique<Game>();
     MapImage image;
@@ -273,7 +275,8 @@ void CampaignFlowTest::clickTerritory(int t)
 
 void CampaignFlowTest::placeAllOn(int t)
 {
-    QTRY_VERIFY_WITH_TIMEOUT(game().state.currentPlayer == 1 && game().state.gamePhase == PhasePlaceSelect, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(game().state.currentPlayer == 1 && game().state.gamePhase == PhasePlaceSelect,
+                             10000);
     const int before = game().territories[t].armies;
     const int toPlace = game().state.armiesToPlace;
     clickTerritory(t);
@@ -301,11 +304,11 @@ void CampaignFlowTest::waitForWin(int winner)
 
 // The panel's Exit after a win ends the game; in a campaign the next
 // scenario (or the same one) starts from there.
-void CampaignFlowTest::leaveWonGame()
+void CampaignFlowTest::leaveWonGame(int timeoutMs)
 {
     const qsizetype shown = information_.size() + messages_.size();
     QTRY_VERIFY_WITH_TIMEOUT(panel() && click(panel(), QStringLiteral("Exit")), 5000);
-    QTRY_VERIFY_WITH_TIMEOUT(information_.size() + messages_.size() > shown, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(information_.size() + messages_.size() > shown, timeoutMs);
 }
 
 void CampaignFlowTest::createsAndPlaysACampaignThrough()

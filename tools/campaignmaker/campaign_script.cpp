@@ -31,9 +31,12 @@ std::optional<int32_t> strategyNamed(const QString& name)
 
 std::optional<int32_t> preferenceNamed(const QString& name)
 {
-    static const std::map<QString, int32_t> preferences{
-        {"none", NoPreference},           {"humans", PrefersHumanPlayers}, {"computers", PrefersComputerPlayers},
-        {"strong", PrefersStrongPlayers}, {"weak", PrefersWeakPlayers},    {"vengeance", PrefersVengeance}};
+    static const std::map<QString, int32_t> preferences{{"none", NoPreference},
+                                                        {"humans", PrefersHumanPlayers},
+                                                        {"computers", PrefersComputerPlayers},
+                                                        {"strong", PrefersStrongPlayers},
+                                                        {"weak", PrefersWeakPlayers},
+                                                        {"vengeance", PrefersVengeance}};
     const auto found = preferences.find(name);
     if (found == preferences.end()) return std::nullopt;
     return found->second;
@@ -46,7 +49,8 @@ bool readPlayer(const QJsonObject& o, ScriptedPlayer& p, std::string& error)
     const auto strategy = strategyNamed(o.value("strategy").toString("standard"));
     const auto preference = preferenceNamed(o.value("prefers").toString("none"));
     if (p.name.empty() || p.name.size() > 15 || !kind || !strategy || !preference) {
-        error = "player \"" + p.name + "\": needs a name of 1 to 15 characters and a known kind, strategy and "
+        error = "player \"" + p.name +
+                "\": needs a name of 1 to 15 characters and a known kind, strategy and "
                 "preference";
         return false;
     }

@@ -48,7 +48,8 @@ std::map<std::string, std::function<int32_t&(GameSettings&)>> settingFields()
 bool fits(const std::string& text, size_t most, const std::string& what, std::string& error)
 {
     if (text.size() <= most) return true;
-    error = what + " \"" + text.substr(0, 20) + "...\" is longer than " + std::to_string(most) + " characters";
+    error =
+        what + " \"" + text.substr(0, 20) + "...\" is longer than " + std::to_string(most) + " characters";
     return false;
 }
 
@@ -139,7 +140,8 @@ bool dealScenario(const ScriptedScenario& s, Game& g, MapImage& image, std::stri
 
 std::optional<std::vector<uint8_t>> buildScenario(const ScriptedScenario& s, std::string& error)
 {
-    if (!fits(s.title, 39, "scenario title", error) || !fits(s.description, 255, "scenario description", error))
+    if (!fits(s.title, 39, "scenario title", error) ||
+        !fits(s.description, 255, "scenario description", error))
         return std::nullopt;
     auto g = std::make_unique<Game>();
     MapImage image;

@@ -128,9 +128,10 @@ int playMany(const Options& o, const Game& prepared, int seat)
             status = 1;
         }
     }
-    const std::string from = !o.campaign.empty() ? "campaign " + o.campaign + " scenario " + std::to_string(o.scenario)
-                             : o.load.empty()    ? "map " + o.map
-                                                 : "saved game " + o.load;
+    const std::string from = !o.campaign.empty()
+                                 ? "campaign " + o.campaign + " scenario " + std::to_string(o.scenario)
+                             : o.load.empty() ? "map " + o.map
+                                              : "saved game " + o.load;
     std::printf("%s, seeds %u.., %d threads%s\n", from.c_str(), firstSeed, jobs, o.check ? ", checked" : "");
     printSummary(stdout, results, seconds);
     if (seat != 0) {

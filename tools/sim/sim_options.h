@@ -8,13 +8,13 @@
 namespace orv::sim {
 
 struct Options {
-    std::string map;        // "orvantis", "australia" or a path; empty with load
-    std::string config;     // empty: the defaults
-    std::string load;       // a saved game to start from instead of New Game
-    std::string campaign;   // a campaign file whose scenario to start from
-    int scenario = 1;       // counted from 1
+    std::string map;           // "orvantis", "australia" or a path; empty with load
+    std::string config;        // empty: the defaults
+    std::string load;          // a saved game to start from instead of New Game
+    std::string campaign;      // a campaign file whose scenario to start from
+    int scenario = 1;          // counted from 1
     int seatIntelligence = 7;  // the computer player that takes the human's seat
-    int64_t saveAfter = 0;  // 0: never save
+    int64_t saveAfter = 0;     // 0: never save
     std::string savePath;
     std::optional<uint32_t> seed;
     int64_t maxSteps = 200000;

@@ -2,9 +2,9 @@
 
 #include "map/map_highlighter.h"
 #include "settings/starting_player_dialog.h"
-#include "shell/campaign_folder.h"
 #include "shell/army_count_box.h"
 #include "shell/blocking_pause.h"
+#include "shell/campaign_folder.h"
 #include "shell/main_window.h"
 #include "shell/sound_player.h"
 #include "shell/status_panel.h"
