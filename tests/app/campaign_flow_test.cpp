@@ -234,7 +234,7 @@ QString CampaignFlowTest::savedGame(const QString& name,
     g->flags.noGame = 0;
     g->state.currentPlayer = 1;
     g->state.roundNumber = 1;
-    g->state.gamePhase = PhaseSelectAttacker;
+    g->state.gamePhase = GamePhase::SelectAttacker;
     const QString path = folder_->filePath(name);
     QuietUi quiet;
     return writeSavedGame(*g, image.colourTable, path.toStdString(), quiet) == 1 ? path : QString();
@@ -275,30 +275,30 @@ void CampaignFlowTest::clickTerritory(int t)
 
 void CampaignFlowTest::placeAllOn(int t)
 {
-    QTRY_VERIFY_WITH_TIMEOUT(game().state.currentPlayer == 1 && game().state.gamePhase == PhasePlaceSelect,
-                             10000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        game().state.currentPlayer == 1 && game().state.gamePhase == GamePhase::PlaceSelect, 10000);
     const int before = game().territories[t].armies;
     const int toPlace = game().state.armiesToPlace;
     clickTerritory(t);
-    QTRY_COMPARE_WITH_TIMEOUT(game().state.gamePhase, int(PhaseSelectAttacker), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(game().state.gamePhase, GamePhase::SelectAttacker, 5000);
     QCOMPARE(game().territories[t].armies, before + toPlace);
 }
 
 void CampaignFlowTest::attack(int from, int to)
 {
     clickTerritory(from);
-    QTRY_COMPARE_WITH_TIMEOUT(game().state.gamePhase, int(PhaseSelectDefender), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(game().state.gamePhase, GamePhase::SelectDefender, 5000);
     clickTerritory(to);
     // Against a single army the attack goes on until the territory falls.
-    for (int tries = 0; tries < 10 && game().state.gamePhase != PhaseGameWon; ++tries) {
-        QTRY_VERIFY_WITH_TIMEOUT(game().state.gamePhase != PhaseAttack, 5000);
-        if (game().state.gamePhase == PhaseContinueAttack) clickTerritory(to);
+    for (int tries = 0; tries < 10 && game().state.gamePhase != GamePhase::GameWon; ++tries) {
+        QTRY_VERIFY_WITH_TIMEOUT(game().state.gamePhase != GamePhase::Attack, 5000);
+        if (game().state.gamePhase == GamePhase::ContinueAttack) clickTerritory(to);
     }
 }
 
 void CampaignFlowTest::waitForWin(int winner)
 {
-    QTRY_COMPARE_WITH_TIMEOUT(game().state.gamePhase, int(PhaseGameWon), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(game().state.gamePhase, GamePhase::GameWon, 30000);
     QCOMPARE(game().state.currentPlayer, winner);
 }
 
@@ -369,14 +369,14 @@ void CampaignFlowTest::createsAndPlaysACampaignThrough()
     QVERIFY(std::any_of(messages_.begin(), messages_.end(),
                         [](const Shown& m) { return m.caption == QStringLiteral("Referenced map loaded"); }));
     QCOMPARE(game().flags.noGame, 1);
-    QCOMPARE(game().display.screenMode, 1);
+    QCOMPARE(game().display.screenMode, ScreenMode::Title);
     QCOMPARE(fileScenario(), 0);
 
     // Load Campaign: the first scenario, with its Campaign Information.
     window_->loadCampaign();
     QCOMPARE(game().state.campaignActive, 1);
     QCOMPARE(game().flags.noGame, 0);
-    QCOMPARE(game().state.gamePhase, int(PhaseRoundStart));
+    QCOMPARE(game().state.gamePhase, GamePhase::RoundStart);
     QVERIFY(window_->timerRunning());
     QCOMPARE(information_.size(), 1);
     QCOMPARE(information_.last().caption, QStringLiteral("Scenario #1. Campaign has 3 scenarios."));
@@ -392,7 +392,7 @@ void CampaignFlowTest::createsAndPlaysACampaignThrough()
     // An Exit that is already waiting when the prompt appears counts for nothing.
     QTRY_COMPARE_WITH_TIMEOUT(panel()->firstLine(), QStringLiteral("Select your attacking"), 5000);
     QVERIFY(click(panel(), QStringLiteral("Exit")));
-    QTRY_COMPARE_WITH_TIMEOUT(game().state.gamePhase, int(PhaseSelectDonor), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(game().state.gamePhase, GamePhase::SelectDonor, 5000);
     QTRY_COMPARE_WITH_TIMEOUT(panel()->firstLine(), QStringLiteral("Select territory for"), 5000);
     QVERIFY(click(panel(), QStringLiteral("Exit")));
     waitForWin(2);
@@ -437,7 +437,7 @@ void CampaignFlowTest::createsAndPlaysACampaignThrough()
     window_->requestExit();
     QCOMPARE(game().flags.noGame, 1);
     QCOMPARE(game().state.campaignActive, 0);
-    QCOMPARE(game().display.screenMode, 1);
+    QCOMPARE(game().display.screenMode, ScreenMode::Title);
     QCOMPARE(information_.size(), 5);
     QVERIFY(window_->isVisible());
     QVERIFY2(answerer_->unanswered.isEmpty(), qPrintable(answerer_->unanswered.join(", ")));
@@ -464,7 +464,7 @@ void CampaignFlowTest::theShippedCampaignsStartTheirFirstScenario()
                  QStringLiteral("Scenario #1. Campaign has %1 scenarios.").arg(c.scenarios));
         QCOMPARE(information_.last().text, c.firstTitle);
         QVERIFY(window_->statusPanel());
-        QTRY_VERIFY_WITH_TIMEOUT(game().state.gamePhase == PhasePlaceSelect, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(game().state.gamePhase == GamePhase::PlaceSelect, 20000);
     }
     window_->requestExit();
     QCOMPARE(game().flags.noGame, 1);
@@ -502,7 +502,7 @@ void CampaignFlowTest::aDamagedCampaignIsReportedAndTheProgramStaysUsable()
     QCOMPARE(messages_[1].caption, QStringLiteral("File Error"));
     QCOMPARE(game().flags.noGame, 1);
     QCOMPARE(game().state.campaignActive, 0);
-    QCOMPARE(game().display.screenMode, 1);
+    QCOMPARE(game().display.screenMode, ScreenMode::Title);
     QCOMPARE(game().flags.busy, 0);
     QVERIFY(!window_->statusPanel());
 

@@ -44,10 +44,10 @@ bool MainWindow::runCampaign(int continuing)
 {
     game_.flags.busy = 1;
     // The loader shows the title screen again when its dialog is cancelled.
-    game_.display.screenMode = 4;
+    game_.display.screenMode = ScreenMode::Loading;
     const int loaded = playCampaign(game_, campaign_, image_, continuing, *ui_, *ui_);
     if (startLoadedScenario(loaded)) return true;
-    const bool cancelled = !continuing && game_.display.screenMode == 1;
+    const bool cancelled = !continuing && game_.display.screenMode == ScreenMode::Title;
     // A Cancel in the file dialog is no failure: back to the title screen
     // with every setting as it was.
     if (!cancelled) {
@@ -108,10 +108,10 @@ void MainWindow::createCampaign()
     game_.flags.busy = 1;
     // Adding a scenario loads its saved game's map into the game record;
     // New Game's choice of map stays the user's.
-    const int32_t mapSource = game_.state.mapSource;
+    const MapSource mapSource = game_.state.mapSource;
     const auto mapPath = game_.state.mapPath;
     const int32_t mapType = game_.state.mapType;
-    const MapLoader loader = [this](Game& g, MapImage& image, int32_t source, const std::string& path) {
+    const MapLoader loader = [this](Game& g, MapImage& image, MapSource source, const std::string& path) {
         g.state.mapSource = source;
         setText(g.state.mapPath, path);
         return loadMap(g, image, *ui_);
@@ -123,7 +123,7 @@ void MainWindow::createCampaign()
     game_.territoryCount = game_.continentCount = 0;
     destroyMapImage(image_);
     map_->imageReplaced();
-    game_.display.screenMode = 1;
+    game_.display.screenMode = ScreenMode::Title;
     map_->updateScrollRanges();
     map_->repaintNow();
     game_.flags.busy = 0;

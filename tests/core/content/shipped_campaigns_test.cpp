@@ -49,7 +49,8 @@ TEST_P(ShippedCampaigns, PlayScenarioAfterScenarioToTheWinnersMessage)
     int previousOpponents = 0;
     for (int n = 1; n <= c.scenarios; ++n) {
         SCOPED_TRACE("scenario " + std::to_string(n));
-        ASSERT_EQ(playCampaign(*g, campaign, image, 1, ports, ports), 1) << ports.lastCaption() << ports.lastText();
+        ASSERT_EQ(playCampaign(*g, campaign, image, 1, ports, ports), 1)
+            << ports.lastCaption() << ports.lastText();
         ASSERT_EQ(ports.informationShown.size(), static_cast<size_t>(n));
         const CampaignInformation& info = ports.informationShown.back();
         EXPECT_EQ(info.scenarioNumber, n);
@@ -59,7 +60,7 @@ TEST_P(ShippedCampaigns, PlayScenarioAfterScenarioToTheWinnersMessage)
         EXPECT_FALSE(info.scenarioDescription.empty());
         EXPECT_TRUE(titles.insert(info.scenarioTitle).second) << info.scenarioTitle;
         EXPECT_EQ(g->territoryCount, c.territories);
-        EXPECT_EQ(g->state.gamePhase, PhaseRoundStart);
+        EXPECT_EQ(g->state.gamePhase, GamePhase::RoundStart);
 
         int humans = 0, opponents = 0;
         for (int p = 1; p <= kPlayerSlots; ++p) {
