@@ -152,6 +152,11 @@ void CampaignFlowTest::init()
     window_->finishStartUp();
     game().display.stepIntervalMs = 100;
     game().rng.seed(4711);
+    messages_.clear();
+    information_.clear();
+    informationCreators_.clear();
+    campaignDialogFolder_.clear();
+    titledScenarios_ = 0;
     answerer_ = std::make_unique<Answerer>([this](QWidget* w) { return answer(w); });
 }
 
@@ -384,6 +389,11 @@ void CampaignFlowTest::createsAndPlaysACampaignThrough()
     QCOMPARE(informationCreators_.last(), QStringLiteral("The tester"));
     QCOMPARE(game().territories[ground_.home].owner, 1);
     QCOMPARE(game().territories[ground_.target].owner, 3);
+    // Statistics > Campaign Description shows the same view again.
+    window_->showCampaignDescription();
+    QCOMPARE(information_.size(), 2);
+    QCOMPARE(information_.last().caption, QStringLiteral("Scenario #1. Campaign has 3 scenarios."));
+    information_.removeLast();
 
     // The human passes; the ally takes the last territory: a computer
     // player's win, so the campaign plays the same scenario again.
