@@ -420,6 +420,15 @@ void CampaignFlowTest::createsAndPlaysACampaignThrough()
     waitForWin(1);
     if (QTest::currentTestFailed()) return;
     QTRY_COMPARE_WITH_TIMEOUT(fileScenario(), 1, 5000);
+    // Won again after Restart Current Game: the campaign moves on only once.
+    window_->restartGame();
+    placeAllOn(ground_.home);
+    if (QTest::currentTestFailed()) return;
+    attack(ground_.home, ground_.target);
+    waitForWin(1);
+    if (QTest::currentTestFailed()) return;
+    QTest::qWait(300);
+    QCOMPARE(fileScenario(), 1);
     leaveWonGame();
     QCOMPARE(information_.last().caption, QStringLiteral("Scenario #2. Campaign has 3 scenarios."));
     QCOMPARE(information_.last().text, QStringLiteral("Scenario 2"));

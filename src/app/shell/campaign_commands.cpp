@@ -29,6 +29,7 @@ void MainWindow::presentScenario()
 bool MainWindow::startLoadedScenario(int loaded)
 {
     if (!loaded) return false;
+    scenarioPlaying_ = campaign_.header.currentScenario;
     // The loader has shown the map beneath the Campaign Information view
     // already; a second pass changes nothing.
     presentScenario();
@@ -96,6 +97,10 @@ bool MainWindow::openCampaignFile(const QString& path)
 
 void MainWindow::advanceCampaign()
 {
+    // The move is counted from the scenario this game was started from: a
+    // scenario won again after Restart Current Game moves the campaign on
+    // once, not past the next scenario.
+    campaign_.header.currentScenario = scenarioPlaying_;
     orv::advanceCampaign(campaign_, *ui_);
 }
 

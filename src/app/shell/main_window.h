@@ -119,6 +119,7 @@ private:
     std::unique_ptr<StatusPanel> panel_;
     std::unique_ptr<QtGameUi> ui_;
     Campaign campaign_;
+    uint8_t scenarioPlaying_ = 0;  // the campaign's scenario the loaded game was started from
     QTimer timer_;
     bool closing_ = false;
 };
