@@ -151,9 +151,9 @@ std::optional<std::vector<uint8_t>> buildScenario(const ScriptedScenario& s, std
     r.tag = kScenarioTag;
     setText(r.title, s.title);
     setText(r.description, s.description);
-    r.start = withoutReserved(g->settings.start);
-    r.rules = withoutReserved(g->settings.rules);
-    for (int p = 1; p <= kPlayerSlots; ++p) r.players[p] = withoutReserved(g->playerRecords[p]);
+    r.start = g->settings.start;
+    r.rules = g->settings.rules;
+    for (int p = 1; p <= kPlayerSlots; ++p) r.players[p] = g->playerRecords[p];
     std::copy_n(image.colourTable.begin() + 10, r.colours.size(), r.colours.begin());
     r.territoryCount = static_cast<uint32_t>(g->territoryCount);
     r.continentCount = static_cast<uint32_t>(g->continentCount);

@@ -139,7 +139,7 @@ int loadScenario(Game& g, MapImage& image, const Options& o, std::string& error)
     QuietUi ui;
     Campaign campaign;
     campaign.path = name;
-    const int loaded = written && playCampaign(g, campaign, image, 1, ui, ui);
+    const bool loaded = written && playCampaign(g, campaign, image, 1, ui, ui) == LoadOutcome::Loaded;
     unlink(name);
     if (!loaded) {
         error = describe(ui, "cannot start scenario " + std::to_string(o.scenario) + " of " + o.campaign);
@@ -185,7 +185,7 @@ PreparedGame prepareGame(const Options& options, std::string& error)
     }
     if (!options.load.empty()) {
         QuietUi ui;
-        if (readSavedGameFile(*g, options.load, ui) != 1) {
+        if (readSavedGameFile(*g, options.load, ui) != LoadOutcome::Loaded) {
             error = describe(ui, "cannot read saved game " + options.load);
             return {};
         }

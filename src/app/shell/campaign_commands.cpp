@@ -26,9 +26,9 @@ void MainWindow::presentScenario()
     map_->repaintNow();
 }
 
-bool MainWindow::startLoadedScenario(int loaded)
+bool MainWindow::startLoadedScenario(LoadOutcome outcome)
 {
-    if (!loaded) return false;
+    if (outcome != LoadOutcome::Loaded) return false;
     scenarioPlaying_ = campaign_.header.currentScenario;
     // The loader has shown the map beneath the Campaign Information view
     // already; a second pass changes nothing.
@@ -44,14 +44,11 @@ bool MainWindow::startLoadedScenario(int loaded)
 bool MainWindow::runCampaign(int continuing)
 {
     game_.flags.busy = 1;
-    // The loader shows the title screen again when its dialog is cancelled.
-    game_.display.screenMode = ScreenMode::Loading;
-    const int loaded = playCampaign(game_, campaign_, image_, continuing, *ui_, *ui_);
-    if (startLoadedScenario(loaded)) return true;
-    const bool cancelled = !continuing && game_.display.screenMode == ScreenMode::Title;
+    const LoadOutcome outcome = playCampaign(game_, campaign_, image_, continuing, *ui_, *ui_);
+    if (startLoadedScenario(outcome)) return true;
     // A Cancel in the file dialog is no failure: back to the title screen
     // with every setting as it was.
-    if (!cancelled) {
+    if (outcome == LoadOutcome::Failed) {
         ui_->showMessage("Unable to read this file", "File Error", MessageIcon::Stop);
         applyStartupSettings();
     }

@@ -10,6 +10,7 @@
 #include "map/map_image.h"
 #include "model/game.h"
 #include "persistence/campaign_file.h"
+#include "persistence/load_outcome.h"
 #include "shell/shell_state.h"
 
 namespace orv {
@@ -100,7 +101,6 @@ private:
     void runStep(int clicked, bool again = false);
     void onMapClicked(QPoint position);
     bool selectMap();
-    enum class LoadOutcome { Loaded, Cancelled, Failed };
     LoadOutcome loadSavedGameAndMap();
     void applyStartupSettings();
     bool gameInProgress() const;
@@ -110,7 +110,7 @@ private:
     // After the campaign's loader has answered: on success the scenario runs,
     // otherwise (except after a Cancel) the failure's message and the title
     // screen with the user's settings.
-    bool startLoadedScenario(int loaded);
+    bool startLoadedScenario(LoadOutcome outcome);
     bool runCampaign(int continuing);
     bool continueCampaign();
 

@@ -49,7 +49,7 @@ TEST_P(ShippedCampaigns, PlayScenarioAfterScenarioToTheWinnersMessage)
     int previousOpponents = 0;
     for (int n = 1; n <= c.scenarios; ++n) {
         SCOPED_TRACE("scenario " + std::to_string(n));
-        ASSERT_EQ(playCampaign(*g, campaign, image, 1, ports, ports), 1)
+        ASSERT_EQ(playCampaign(*g, campaign, image, 1, ports, ports), LoadOutcome::Loaded)
             << ports.lastCaption() << ports.lastText();
         ASSERT_EQ(ports.informationShown.size(), static_cast<size_t>(n));
         const CampaignInformation& info = ports.informationShown.back();
@@ -78,7 +78,7 @@ TEST_P(ShippedCampaigns, PlayScenarioAfterScenarioToTheWinnersMessage)
         }
         ASSERT_EQ(advanceCampaign(campaign, ports), 1);
     }
-    EXPECT_EQ(playCampaign(*g, campaign, image, 1, ports, ports), 0);
+    EXPECT_EQ(playCampaign(*g, campaign, image, 1, ports, ports), LoadOutcome::Failed);
     EXPECT_EQ(ports.messages.back().caption, "Campaign Completed");
     EXPECT_FALSE(ports.messages.back().text.empty());
     EXPECT_EQ(ports.questions.back(), copy.string() + ": Do you want to restart this campaign?");
