@@ -25,6 +25,15 @@ QPoint bottomRightPosition(const QRect& window, const QSize& frame)
     return {std::max(0, x), std::max(0, y)};
 }
 
+QPoint cornerPosition(const QRect& window, const QSize& frame, int corner)
+{
+    const bool right = corner == 2 || corner == 4;
+    const bool bottom = corner == 3 || corner == 4;
+    const int x = right ? window.x() + window.width() - frame.width() : window.x();
+    const int y = bottom ? window.y() + window.height() - frame.height() : window.y();
+    return {std::max(0, x), std::max(0, y)};
+}
+
 QRect clientAreaOf(const QWidget* owner)
 {
     if (!owner) {
@@ -51,10 +60,25 @@ QSize frameSizeOf(QWidget* dialog)
 void placeNow(QWidget* dialog, const QWidget* owner, Placement how)
 {
     const QSize frame = frameSizeOf(dialog);
-    const QPoint at = (how == Placement::BottomRightOfWindow && owner)
-                          ? bottomRightPosition(owner->window()->frameGeometry(), frame)
-                          : centredPosition(clientAreaOf(owner), frame);
-    dialog->move(at);
+    if (how == Placement::CentredOverClient || !owner) {
+        dialog->move(centredPosition(clientAreaOf(owner), frame));
+        return;
+    }
+    const QRect window = owner->window()->frameGeometry();
+    switch (how) {
+        case Placement::TopLeftOfWindow:
+            dialog->move(cornerPosition(window, frame, 1));
+            break;
+        case Placement::TopRightOfWindow:
+            dialog->move(cornerPosition(window, frame, 2));
+            break;
+        case Placement::BottomLeftOfWindow:
+            dialog->move(cornerPosition(window, frame, 3));
+            break;
+        default:
+            dialog->move(bottomRightPosition(window, frame));
+            break;
+    }
 }
 
 class PlacementKeeper : public QObject {
