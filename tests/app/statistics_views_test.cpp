@@ -406,7 +406,7 @@ void StatisticsViewsTest::mapViewsGiveBackEveryColourAndLabel()
             QCOMPARE(g.territories[t].armies, g.continents[c].bonus);
         }
         // At the status panel's corner, the bottom right one.
-        QCOMPARE(w->frameGeometry().bottomRight(), frameOf().bottomRight());
+        QTRY_COMPARE_WITH_TIMEOUT(w->frameGeometry().bottomRight(), frameOf().bottomRight(), 1000);
         snap(QStringLiteral("continent-grouping-map"));
     });
     unchanged(0);
@@ -431,7 +431,7 @@ void StatisticsViewsTest::mapViewsGiveBackEveryColourAndLabel()
         QCOMPARE(g.territories[1].armies, 4);
         QCOMPARE(g.settings.rules.hideNonAdjacent, 0);
         QCOMPARE(g.display.showContinentValues, 0);
-        QCOMPARE(w->frameGeometry().topLeft(), frameOf().topLeft());
+        QTRY_COMPARE_WITH_TIMEOUT(w->frameGeometry().topLeft(), frameOf().topLeft(), 1000);
         snap(QStringLiteral("territory-ownership-map"));
     });
     unchanged(1);

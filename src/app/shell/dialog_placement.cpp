@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
@@ -92,7 +93,17 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Show) placeNow(static_cast<QWidget*>(watched), owner_.data(), how_);
+        if (event->type() != QEvent::Show) return false;
+        auto* dialog = static_cast<QWidget*>(watched);
+        placeNow(dialog, owner_.data(), how_);
+        // A window manager adds its frame only once the window is mapped;
+        // placed against a corner, the box is moved again once it has one.
+        if (how_ != Placement::CentredOverClient) {
+            const QPointer<QWidget> shown = dialog;
+            QTimer::singleShot(40, this, [this, shown] {
+                if (shown && shown->isVisible()) placeNow(shown, owner_.data(), how_);
+            });
+        }
         return false;
     }
 

@@ -49,10 +49,6 @@ GraphDialog::GraphDialog(const Game& g, Graph graph, QWidget* parent)
     for (int p = 1; p <= kPlayerSlots; ++p) {
         auto* swatch = findChild<PlayerSwatch*>(QStringLiteral("legend%1").arg(p));
         swatch->setPlayer(g, p);
-        // An empty slot keeps its place, so the legend does not shift.
-        QSizePolicy keep = swatch->sizePolicy();
-        keep.setRetainSizeWhenHidden(true);
-        swatch->setSizePolicy(keep);
         swatch->setVisible(swatch->player() != 0);
     }
     writeVerticalLabels();

@@ -41,6 +41,8 @@ ContinentGroupingDialog::ContinentGroupingDialog(const Game& g, int corner, QWid
     ui_->continentsField->setText(QString::number(f.continents));
     ui_->averageField->setText(QString::fromStdString(f.averagePerContinent));
     fitFields(this);
+    // Wide enough for its caption in the title bar.
+    setMinimumWidth(fontMetrics().horizontalAdvance(windowTitle()) + fontMetrics().height() * 7);
     ui_->okButton->setFocus();
     keepPlaced(this, parent, cornerPlacement(corner));
 }
