@@ -17,10 +17,10 @@
 
 #include <functional>
 
+#include "map/map_highlighter.h"
 #include "map/map_widget.h"
 #include "map/palette.h"
 #include "model/text_field.h"
-#include "map/map_highlighter.h"
 #include "shell/main_window.h"
 #include "shell/status_panel.h"
 #include "stats/attack_cell.h"
@@ -59,7 +59,8 @@ void snap(const QString& name)
     const QString folder = qEnvironmentVariable("ORVANTIS_SCREENSHOTS");
     if (folder.isEmpty() || QGuiApplication::platformName() == QStringLiteral("offscreen")) return;
     QTest::qWait(150);
-    QGuiApplication::primaryScreen()->grabWindow(0).save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+    QGuiApplication::primaryScreen()->grabWindow(0).save(folder + QLatin1Char('/') + name +
+                                                         QStringLiteral(".png"));
 }
 
 }  // namespace
@@ -166,14 +167,15 @@ void StatisticsViewsTest::menusListTheViewsInOrder()
                           "Armies and Territories", "Initiated Attack Statistics", "Attacker Statistics",
                           "&Won/Loss Statistics"}));
     QCOMPARE(entries(QStringLiteral("&Graphs")),
-             QStringList({"Bar Charts", "Player Standings", "Territory Ownership", "-", "Continent Grouping Map",
-                          "Territory Ownership Map"}));
+             QStringList({"Bar Charts", "Player Standings", "Territory Ownership", "-",
+                          "Continent Grouping Map", "Territory Ownership Map"}));
 }
 
 void StatisticsViewsTest::viewsAreRefusedWithoutAGameOrAFinishedRound()
 {
     const QString noGame = QStringLiteral("Please start a game first");
-    const QString roundOne = QStringLiteral("These statistics are not available\n until after round one is complete");
+    const QString roundOne =
+        QStringLiteral("These statistics are not available\n until after round one is complete");
     auto expectRefusal = [&](const QString& menu, const QString& text, const QString& message) {
         openView(menu, text, [&](QWidget* w) {
             auto* box = qobject_cast<QMessageBox*>(w);
@@ -184,28 +186,27 @@ void StatisticsViewsTest::viewsAreRefusedWithoutAGameOrAFinishedRound()
             box->accept();
         });
     };
-    for (const auto& [menu, text] : std::initializer_list<std::pair<QString, QString>>{
-             {"&Statistics", "Map Information"},
-             {"&Statistics", "Estimated New Armies"},
-             {"&Statistics", "&Won/Loss Statistics"},
-             {"&Graphs", "Player Standings"},
-             {"&Graphs", "Continent Grouping Map"},
-             {"&Graphs", "Territory Ownership Map"}})
+    for (const auto& [menu, text] :
+         std::initializer_list<std::pair<QString, QString>>{{"&Statistics", "Map Information"},
+                                                            {"&Statistics", "Estimated New Armies"},
+                                                            {"&Statistics", "&Won/Loss Statistics"},
+                                                            {"&Graphs", "Player Standings"},
+                                                            {"&Graphs", "Continent Grouping Map"},
+                                                            {"&Graphs", "Territory Ownership Map"}})
         expectRefusal(menu, text, noGame);
 
     loadSavedGame();
     game().state.roundNumber = 1;
-    for (const auto& [menu, text] : std::initializer_list<std::pair<QString, QString>>{
-             {"&Statistics", "&Won/Loss Statistics"},
-             {"&Statistics", "Attacker Statistics"},
-             {"&Statistics", "Initiated Attack Statistics"},
-             {"&Graphs", "Player Standings"},
-             {"&Graphs", "Territory Ownership"}})
+    for (const auto& [menu, text] :
+         std::initializer_list<std::pair<QString, QString>>{{"&Statistics", "&Won/Loss Statistics"},
+                                                            {"&Statistics", "Attacker Statistics"},
+                                                            {"&Statistics", "Initiated Attack Statistics"},
+                                                            {"&Graphs", "Player Standings"},
+                                                            {"&Graphs", "Territory Ownership"}})
         expectRefusal(menu, text, roundOne);
     // The tables of what is held now need no finished round.
-    openView(QStringLiteral("&Statistics"), QStringLiteral("Armies and Territories"), [](QWidget* w) {
-        QCOMPARE(w->windowTitle(), QStringLiteral("Player Statistics"));
-    });
+    openView(QStringLiteral("&Statistics"), QStringLiteral("Armies and Territories"),
+             [](QWidget* w) { QCOMPARE(w->windowTitle(), QStringLiteral("Player Statistics")); });
 }
 
 void StatisticsViewsTest::mapInformationAndDescription()
@@ -242,13 +243,19 @@ void StatisticsViewsTest::playerTablesShowEveryPlayerWithARow()
         QList<QStringList> rows;  // players 1..4
     };
     const QList<Table> tables = {
-        {"Estimated New Armies", "Estimated New Armies", "estimated-new-armies",
+        {"Estimated New Armies",
+         "Estimated New Armies",
+         "estimated-new-armies",
          {"From Territory Ownership", "From Continent Ownership", "Total"},
          {{"2", "0", "2"}, {"7", "4", "11"}, {"0", "0", "0"}, {"7", "7", "14"}}},
-        {"Armies and Territories", "Player Statistics", "player-statistics",
+        {"Armies and Territories",
+         "Player Statistics",
+         "player-statistics",
          {"Armies", "States", "Density"},
          {{"10", "6", "1.6"}, {"44", "21", "2.0"}, {"0", "0", ""}, {"47", "21", "2.2"}}},
-        {"&Won/Loss Statistics", "Won/Loss Statistics", "won-loss-statistics",
+        {"&Won/Loss Statistics",
+         "Won/Loss Statistics",
+         "won-loss-statistics",
          {"Won", "Loss", "Success Rate"},
          {{"75", "65", "53 %"}, {"109", "82", "57 %"}, {"26", "55", "32 %"}, {"89", "97", "47 %"}}},
     };
@@ -308,7 +315,8 @@ void StatisticsViewsTest::attackRecordsAndMatrix()
         QVERIFY(dialog->cell(1, 5)->isBlank() && !dialog->cell(1, 5)->isVisible());
         const Rgb defender = game().playerRecords[2].colour;
         QCOMPARE(dialog->cell(4, 2)->fillColour(), QColor(defender.red, defender.green, defender.blue));
-        QCOMPARE(dialog->cell(4, 2)->accessibleName(), QStringLiteral("Attacks by %1 on %2").arg(name(4), name(2)));
+        QCOMPARE(dialog->cell(4, 2)->accessibleName(),
+                 QStringLiteral("Attacks by %1 on %2").arg(name(4), name(2)));
         snap(QStringLiteral("attacks-initiated"));
     });
 }

@@ -42,7 +42,8 @@ AttackStatisticsDialog::AttackStatisticsDialog(const Game& g, QWidget* parent)
     ui_->luckiestPercent->setText(figure(r.luckiest, r.luckiestPercent));
     ui_->unluckiestPercent->setText(figure(r.unluckiest, r.unluckiestPercent));
     const QFontMetrics metrics(font());
-    for (QLineEdit* f : findChildren<QLineEdit*>()) f->setFixedWidth(metrics.horizontalAdvance(QStringLiteral("000000")) + 16);
+    for (QLineEdit* f : findChildren<QLineEdit*>())
+        f->setFixedWidth(metrics.horizontalAdvance(QStringLiteral("000000")) + 16);
     for (QGroupBox* group : findChildren<QGroupBox*>())
         for (QLineEdit* f : group->findChildren<QLineEdit*>())
             f->setAccessibleName(group->title() + QStringLiteral(", ") + f->accessibleName());

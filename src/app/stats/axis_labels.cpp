@@ -16,7 +16,8 @@ void AxisLabels::setPositions(Qt::Orientation orientation, const QList<double>& 
     positions_ = positions;
     for (int i = 0; i < positions_.size(); ++i) {
         auto* l = new QLabel(this);
-        l->setAlignment(orientation_ == Qt::Horizontal ? Qt::AlignCenter : (Qt::AlignRight | Qt::AlignVCenter));
+        l->setAlignment(orientation_ == Qt::Horizontal ? Qt::AlignCenter
+                                                       : (Qt::AlignRight | Qt::AlignVCenter));
         labels_ << l;
     }
     if (orientation_ == Qt::Horizontal)
@@ -33,7 +34,8 @@ QSize AxisLabels::sizeHint() const
     // Room for four digits whatever the labels hold now, so the graph does
     // not move when they change.
     const int digits = metrics.horizontalAdvance(QStringLiteral("0000")) + 6;
-    if (orientation_ == Qt::Horizontal) return {digits * static_cast<int>(labels_.size()), metrics.height() + 4};
+    if (orientation_ == Qt::Horizontal)
+        return {digits * static_cast<int>(labels_.size()), metrics.height() + 4};
     return {digits, metrics.height() * static_cast<int>(labels_.size())};
 }
 
@@ -61,7 +63,8 @@ void AxisLabels::place()
     const int length = orientation_ == Qt::Horizontal ? width() : height();
     for (int i = 0; i < labels_.size(); ++i) {
         QLabel* l = labels_[i];
-        const QSize hint = l->sizeHint().expandedTo(QSize(fontMetrics().horizontalAdvance(QStringLiteral("0000")), 0));
+        const QSize hint =
+            l->sizeHint().expandedTo(QSize(fontMetrics().horizontalAdvance(QStringLiteral("0000")), 0));
         const int centre = static_cast<int>(positions_[i] * (length - 1));
         if (orientation_ == Qt::Horizontal) {
             const int x = std::clamp(centre - hint.width() / 2, 0, std::max(0, width() - hint.width()));

@@ -44,7 +44,8 @@ GraphDialog::GraphDialog(const Game& g, Graph graph, QWidget* parent)
     bar->setEnabled(window_.scrollEnabled);
     connect(bar, &QScrollBar::valueChanged, this, &GraphDialog::scrollTo);
     connect(ui_->armiesButton, &QRadioButton::clicked, this, [this] { setMode(GraphMode::Armies); });
-    connect(ui_->territoriesButton, &QRadioButton::clicked, this, [this] { setMode(GraphMode::Territories); });
+    connect(ui_->territoriesButton, &QRadioButton::clicked, this,
+            [this] { setMode(GraphMode::Territories); });
 
     for (int p = 1; p <= kPlayerSlots; ++p) {
         auto* swatch = findChild<PlayerSwatch*>(QStringLiteral("legend%1").arg(p));

@@ -40,7 +40,8 @@ QSize PlayerSwatch::sizeHint() const
 {
     const QFontMetrics metrics(font());
     // Room for a long name, so the columns of a table line up.
-    const int width = std::max(metrics.horizontalAdvance(name_), metrics.horizontalAdvance(QLatin1Char('M')) * 10);
+    const int width =
+        std::max(metrics.horizontalAdvance(name_), metrics.horizontalAdvance(QLatin1Char('M')) * 10);
     return {width + 16, metrics.height() + 8};
 }
 

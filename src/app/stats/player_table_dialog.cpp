@@ -22,7 +22,8 @@ TableTexts textsOf(PlayerTableDialog::Table table)
 {
     switch (table) {
         case PlayerTableDialog::Table::EstimatedNewArmies:
-            return {"Estimated New Armies", {"From Territory Ownership", "From Continent Ownership", "Total"}};
+            return {"Estimated New Armies",
+                    {"From Territory Ownership", "From Continent Ownership", "Total"}};
         case PlayerTableDialog::Table::PlayerStatistics:
             return {"Player Statistics", {"Armies", "States", "Density"}};
         case PlayerTableDialog::Table::WonLoss:
@@ -69,7 +70,8 @@ PlayerTableDialog::PlayerTableDialog(const Game& g, Table table, QWidget* parent
     const int fieldWidth = metrics.horizontalAdvance(QStringLiteral("00000.0")) + 16;
     for (int c = 0; c < 3; ++c) {
         headings[c]->setText(QString::fromLatin1(texts.headings[c]));
-        headings[c]->setMinimumWidth(std::max(fieldWidth, metrics.horizontalAdvance(QStringLiteral("Ownership")) + 8));
+        headings[c]->setMinimumWidth(
+            std::max(fieldWidth, metrics.horizontalAdvance(QStringLiteral("Ownership")) + 8));
         for (int p = 1; p <= kPlayerSlots; ++p) field(p, c)->setMinimumWidth(fieldWidth);
     }
     for (int p = 1; p <= kPlayerSlots; ++p) fillRow(g, table, p);
@@ -107,7 +109,8 @@ void PlayerTableDialog::fillRow(const Game& g, Table table, int p)
         QLineEdit* f = field(p, c);
         f->setVisible(shown);
         f->setText(figures[c]);
-        f->setAccessibleName(QStringLiteral("%1, %2").arg(QString::fromLatin1(texts.headings[c]), s->playerName()));
+        f->setAccessibleName(
+            QStringLiteral("%1, %2").arg(QString::fromLatin1(texts.headings[c]), s->playerName()));
     }
 }
 

@@ -3,7 +3,6 @@
 #include "map/map_highlighter.h"
 #include "map/map_widget.h"
 #include "model/model_ops.h"
-#include "settings/game_text.h"
 #include "shell/main_window.h"
 #include "shell/qt_game_ui.h"
 #include "stats/attack_matrix_dialog.h"
@@ -37,10 +36,7 @@ void StatisticsCommands::showMapInformation()
     if (!mayShow(false, false)) return;
     const MapImage& image = window_.image();
     const std::string text = mapInformationText(window_.game(), image.mapWidth, image.mapHeight);
-    // The title may hold bytes of an older file's 8-bit text.
-    window_.runModal([&] {
-        QtMessages(&window_).showMessage(fromGameText(text).toStdString(), "Map Information", MessageIcon::None);
-    });
+    window_.ui().showMessage(text, "Map Information", MessageIcon::None);
 }
 
 void StatisticsCommands::showMapDescription()
@@ -67,12 +63,14 @@ void runDialog(MainWindow& window, Args... args)
 
 void StatisticsCommands::showEstimatedNewArmies()
 {
-    if (mayShow(false, true)) runDialog<PlayerTableDialog>(window_, PlayerTableDialog::Table::EstimatedNewArmies);
+    if (mayShow(false, true))
+        runDialog<PlayerTableDialog>(window_, PlayerTableDialog::Table::EstimatedNewArmies);
 }
 
 void StatisticsCommands::showPlayerStatistics()
 {
-    if (mayShow(false, true)) runDialog<PlayerTableDialog>(window_, PlayerTableDialog::Table::PlayerStatistics);
+    if (mayShow(false, true))
+        runDialog<PlayerTableDialog>(window_, PlayerTableDialog::Table::PlayerStatistics);
 }
 
 void StatisticsCommands::showWonLoss()

@@ -12,12 +12,12 @@ namespace orv {
 struct AttackRecords {
     int mostAggressive = 0;
     int favoriteVictim = 0;
-    int32_t attacksMade = 0;         // by the most aggressive player, on anyone
-    int32_t attacksOnVictim = 0;     // by the most aggressive player on its victim
+    int32_t attacksMade = 0;      // by the most aggressive player, on anyone
+    int32_t attacksOnVictim = 0;  // by the most aggressive player on its victim
 
     int mostAttacked = 0;
     int primaryFoe = 0;
-    int32_t attacksReceived = 0;     // on the most attacked player, by anyone
+    int32_t attacksReceived = 0;  // on the most attacked player, by anyone
     int32_t attacksFromFoe = 0;
 
     int luckiest = 0;

@@ -33,7 +33,7 @@ GraphScales graphScales(const Game& g);
 // last six recorded rounds, 994..999, and the bar reaches them.
 struct GraphWindow {
     int firstRound = 1;
-    int lastRound = 0;  // the last round the window may end at
+    int lastRound = 0;      // the last round the window may end at
     int scrollMaximum = 1;  // the bar runs 1 .. scrollMaximum
     bool scrollEnabled = false;
 };

@@ -37,9 +37,9 @@ struct ContinentFigures {
 ContinentFigures continentFigures(const Game& g);
 
 struct OwnershipFigures {
-    int32_t unchanged = 0;          // territories that never changed hands
+    int32_t unchanged = 0;  // territories that never changed hands
     int32_t mostChanges = 0;
-    std::string averagePerRound;    // captures of the finished rounds per round, one decimal
+    std::string averagePerRound;  // captures of the finished rounds per round, one decimal
 };
 OwnershipFigures ownershipFigures(const Game& g);
 

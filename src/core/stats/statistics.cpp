@@ -24,7 +24,8 @@ std::string oneDecimal(int32_t x, int32_t y)
     const int64_t whole = int64_t{x} / y;
     const int64_t tenths = int64_t{x} * 10 / y - whole * 10;
     char text[32];
-    std::snprintf(text, sizeof text, "%lld.%lld", static_cast<long long>(whole), static_cast<long long>(tenths));
+    std::snprintf(text, sizeof text, "%lld.%lld", static_cast<long long>(whole),
+                  static_cast<long long>(tenths));
     return text;
 }
 
@@ -42,7 +43,8 @@ std::string mapInformationText(const Game& g, int mapWidth, int mapHeight)
     std::snprintf(text, sizeof text,
                   "Name: %s\nTerritories: %i\nContinents: %i\nWidth: %i\nHeight: %i\nZoom: %i percent\n"
                   "Current Round: %i",
-                  title.c_str(), g.territoryCount, g.continentCount, mapWidth, mapHeight, g.display.zoomPercent, g.state.roundNumber);
+                  title.c_str(), g.territoryCount, g.continentCount, mapWidth, mapHeight,
+                  g.display.zoomPercent, g.state.roundNumber);
     return text;
 }
 
@@ -70,7 +72,8 @@ EstimatedNewArmies estimatedNewArmies(const Game& g, int p)
 {
     EstimatedNewArmies e;
     if (!isPlayerSlot(p)) return e;
-    const int32_t perArmy = g.settings.rules.territoriesPerArmy >= 1 ? g.settings.rules.territoriesPerArmy : 1;
+    const int32_t perArmy =
+        g.settings.rules.territoriesPerArmy >= 1 ? g.settings.rules.territoriesPerArmy : 1;
     e.fromTerritories = g.playerRecords[p].ownedTerritories / perArmy;
     for (int c = 1; c <= g.continentCount; ++c)
         if (holdsWhole(g, c, p)) e.fromContinents += g.continents[c].bonus;

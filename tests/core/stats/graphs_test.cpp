@@ -122,7 +122,8 @@ TEST(GraphLines, LateInTheGameTheLastRecordedRounds)
     auto g = gameInRound(1200);
     for (int r = 990; r <= kLastRecordedRound; ++r) g->playerHistory[1].territoriesByRound[r] = 3;
     const GraphWindow w = openGraphWindow(*g);
-    EXPECT_EQ(graphLine(*g, GraphMode::Territories, 1, w.firstRound, 6, GraphRect{0, 0, 50, 30}).size(), size_t{6});
+    EXPECT_EQ(graphLine(*g, GraphMode::Territories, 1, w.firstRound, 6, GraphRect{0, 0, 50, 30}).size(),
+              size_t{6});
     EXPECT_EQ(horizontalLabelRound(*g, w.firstRound, 5), 999);
     EXPECT_EQ(graphValue(*g, GraphMode::Armies, 1, 1000), 0);  // never read outside the history
 }

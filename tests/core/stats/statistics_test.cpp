@@ -22,10 +22,10 @@ TEST(StatisticsRefusal, NeedsAGameAndForSomeViewsAFinishedRound)
         bool needsRound;
         const char* text;  // nullptr: shown
     };
-    for (const Case& c : {Case{1, 5, false, "Please start a game first"},
-                          Case{1, 5, true, "Please start a game first"}, Case{0, 1, true, roundOne.c_str()},
-                          Case{0, 0, true, roundOne.c_str()}, Case{0, 1, false, nullptr},
-                          Case{0, 2, true, nullptr}}) {
+    for (const Case& c :
+         {Case{1, 5, false, "Please start a game first"}, Case{1, 5, true, "Please start a game first"},
+          Case{0, 1, true, roundOne.c_str()}, Case{0, 0, true, roundOne.c_str()}, Case{0, 1, false, nullptr},
+          Case{0, 2, true, nullptr}}) {
         g->flags.noGame = c.noGame;
         g->state.roundNumber = c.round;
         const auto refusal = statisticsRefusal(*g, c.needsRound);
@@ -46,8 +46,9 @@ TEST(NumberFormats, OneDecimalTruncatesBothParts)
         int x, y;
         const char* text;
     };
-    for (const Case& c : {Case{16, 10, "1.6"}, Case{44, 21, "2.0"}, Case{47, 21, "2.2"}, Case{65, 15, "4.3"},
-                          Case{2, 3, "0.6"}, Case{0, 7, "0.0"}, Case{48, 0, "0.0"}, Case{199800, 200, "999.0"}})
+    for (const Case& c :
+         {Case{16, 10, "1.6"}, Case{44, 21, "2.0"}, Case{47, 21, "2.2"}, Case{65, 15, "4.3"},
+          Case{2, 3, "0.6"}, Case{0, 7, "0.0"}, Case{48, 0, "0.0"}, Case{199800, 200, "999.0"}})
         EXPECT_EQ(oneDecimal(c.x, c.y), c.text) << c.x << "/" << c.y;
 }
 
@@ -185,7 +186,9 @@ TEST(AttackRecords, LuckRecordsAndTheirTieRules)
 TEST(AttackRecords, AggressorAndVictimKeepTheEarlierPlayerOnTies)
 {
     auto g = fighters({{1, 1, 1}, {1, 1, 1}, {2, 1, 1}, {0, 0, 0}});
-    auto attack = [&](int attacker, int defender, int n) { g->playerRecords[defender].attacksReceived[attacker] = n; };
+    auto attack = [&](int attacker, int defender, int n) {
+        g->playerRecords[defender].attacksReceived[attacker] = n;
+    };
     EXPECT_EQ(attackRecords(*g).mostAggressive, 0);  // nobody attacked yet
     EXPECT_EQ(attackRecords(*g).mostAttacked, 0);
     attack(1, 2, 5);
