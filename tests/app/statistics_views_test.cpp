@@ -79,6 +79,7 @@ private slots:
     void playerStandingsScrollOverTheRounds();
     void territoryOwnershipGraphsTheCaptures();
     void mapViewsGiveBackEveryColourAndLabel();
+    void newGamePreviewIsColouredByContinent();
 
 private:
     void loadSavedGame(const QString& path = savedGamePath());
@@ -443,6 +444,34 @@ void StatisticsViewsTest::mapViewsGiveBackEveryColourAndLabel()
         snap(QStringLiteral("territory-ownership-map"));
     });
     unchanged(1);
+}
+
+void StatisticsViewsTest::newGamePreviewIsColouredByContinent()
+{
+    bool previewed = false;
+    answerNextModal([&](QWidget* selection) {
+        QCOMPARE(selection->windowTitle(), QStringLiteral("Map Selection"));
+        answerNextModal([&](QWidget* useIt) {
+            QCOMPARE(useIt->windowTitle(), QStringLiteral("Use This Map?"));
+            QCOMPARE(game().display.screenMode, 2);
+            const Game& g = game();
+            for (int t = 1; t <= g.territoryCount; ++t)
+                QCOMPARE(window_->image().colourTable[territorySlot(t)],
+                         continentColour(g.territories[t].continent));
+            QCOMPARE(g.territories[1].armies, 0);  // no labels borrowed
+            previewed = true;
+            snap(QStringLiteral("new-game-preview"));
+            QAbstractButton* no = orv::testing::buttonWithText(useIt, QStringLiteral("No"));
+            QVERIFY(no);
+            no->click();
+        });
+        QAbstractButton* ok = orv::testing::buttonWithText(selection, QStringLiteral("OK"));
+        QVERIFY(ok);
+        ok->click();
+    });
+    window_->newGame();
+    QVERIFY(previewed);
+    QCOMPARE(game().display.screenMode, 1);  // "No" for a built-in map goes back to the title
 }
 
 QTEST_MAIN(StatisticsViewsTest)
