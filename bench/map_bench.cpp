@@ -125,7 +125,7 @@ void BM_LoadType6Map4000x3000(benchmark::State& state)
         return;
     }
     auto g = std::make_unique<Game>();
-    g->state.mapSource = -1;
+    g->state.mapSource = MapSource::MapFile;
     setText(g->state.mapPath, file.path());
     MapImage image;
     SilentMessages messages;
@@ -166,7 +166,7 @@ BENCHMARK(BM_FillBorderless6000x4096)->Unit(benchmark::kMillisecond);
 void BM_LoadInternalMap(benchmark::State& state)
 {
     auto g = std::make_unique<Game>();
-    g->state.mapSource = static_cast<int32_t>(state.range(0));
+    g->state.mapSource = static_cast<MapSource>(state.range(0));
     MapImage image;
     SilentMessages messages;
     for (auto _ : state) {
