@@ -453,7 +453,7 @@ void StatisticsViewsTest::newGamePreviewIsColouredByContinent()
         QCOMPARE(selection->windowTitle(), QStringLiteral("Map Selection"));
         answerNextModal([&](QWidget* useIt) {
             QCOMPARE(useIt->windowTitle(), QStringLiteral("Use This Map?"));
-            QCOMPARE(game().display.screenMode, 2);
+            QCOMPARE(game().display.screenMode, ScreenMode::MapPreview);
             const Game& g = game();
             for (int t = 1; t <= g.territoryCount; ++t)
                 QCOMPARE(window_->image().colourTable[territorySlot(t)],
@@ -471,7 +471,7 @@ void StatisticsViewsTest::newGamePreviewIsColouredByContinent()
     });
     window_->newGame();
     QVERIFY(previewed);
-    QCOMPARE(game().display.screenMode, 1);  // "No" for a built-in map goes back to the title
+    QCOMPARE(game().display.screenMode, ScreenMode::Title);  // "No" for a built-in map goes back to the title
 }
 
 QTEST_MAIN(StatisticsViewsTest)
