@@ -1,5 +1,9 @@
 #include "stats/attack_statistics_dialog.h"
 
+#include <QRegularExpression>
+
+#include <algorithm>
+
 #include "model/game.h"
 #include "shell/dialog_placement.h"
 #include "stats/attack_records.h"
@@ -44,6 +48,11 @@ AttackStatisticsDialog::AttackStatisticsDialog(const Game& g, QWidget* parent)
     const QFontMetrics metrics(font());
     for (QLineEdit* f : findChildren<QLineEdit*>())
         f->setFixedWidth(metrics.horizontalAdvance(QStringLiteral("000000")) + 16);
+    // One width for every caption, so the four groups line up in columns.
+    int captionWidth = 0;
+    const QList<QLabel*> captions = findChildren<QLabel*>(QRegularExpression(QStringLiteral("Label$")));
+    for (const QLabel* caption : captions) captionWidth = std::max(captionWidth, caption->sizeHint().width());
+    for (QLabel* caption : captions) caption->setMinimumWidth(captionWidth);
     for (QGroupBox* group : findChildren<QGroupBox*>())
         for (QLineEdit* f : group->findChildren<QLineEdit*>())
             f->setAccessibleName(group->title() + QStringLiteral(", ") + f->accessibleName());
