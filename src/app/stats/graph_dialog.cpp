@@ -43,9 +43,13 @@ GraphDialog::GraphDialog(const Game& g, Graph graph, QWidget* parent)
     bar->setValue(firstRound_);
     bar->setEnabled(window_.scrollEnabled);
     connect(bar, &QScrollBar::valueChanged, this, &GraphDialog::scrollTo);
-    connect(ui_->armiesButton, &QRadioButton::clicked, this, [this] { setMode(GraphMode::Armies); });
-    connect(ui_->territoriesButton, &QRadioButton::clicked, this,
-            [this] { setMode(GraphMode::Territories); });
+    // Toggled, not clicked: the arrow keys move between the two buttons too.
+    connect(ui_->armiesButton, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) setMode(GraphMode::Armies);
+    });
+    connect(ui_->territoriesButton, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) setMode(GraphMode::Territories);
+    });
 
     for (int p = 1; p <= kPlayerSlots; ++p) {
         auto* swatch = findChild<PlayerSwatch*>(QStringLiteral("legend%1").arg(p));
