@@ -3,6 +3,7 @@
 //
 // With ORVANTIS_SCREENSHOTS set to a folder (and a real display), each open
 // view is also saved there as a picture of the screen.
+#include <QAccessible>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QLabel>
@@ -52,6 +53,21 @@ QString shown(const QWidget* root, const QString& name)
         if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
     }
     return QStringLiteral("<no %1>").arg(name);
+}
+
+// Every visible control of a view has a name a screen reader can read.
+void expectEveryControlNamed(const QWidget* view)
+{
+    for (QWidget* w : view->findChildren<QWidget*>()) {
+        const bool control = qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractButton*>(w) ||
+                             qobject_cast<QScrollBar*>(w) || qobject_cast<QPlainTextEdit*>(w) ||
+                             qobject_cast<PlayerSwatch*>(w) || qobject_cast<AttackCell*>(w);
+        if (!control || !w->isVisible()) continue;
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+        QVERIFY(a);
+        QVERIFY2(!a->text(QAccessible::Name).isEmpty(),
+                 qPrintable(view->windowTitle() + ": " + w->objectName()));
+    }
 }
 
 void snap(const QString& name)
@@ -145,6 +161,7 @@ void StatisticsViewsTest::openView(const QString& menu, const QString& text,
         seen = true;
         QCOMPARE(game().flags.busy, 1);
         QVERIFY(!window_->statusPanel() || !window_->statusPanel()->isVisible());
+        if (!qobject_cast<QMessageBox*>(w)) expectEveryControlNamed(w);
         check(w);
     });
     action->trigger();

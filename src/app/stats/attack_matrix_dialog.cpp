@@ -36,14 +36,15 @@ AttackMatrixDialog::AttackMatrixDialog(const Game& g, QWidget* parent)
         for (int c = 1; c <= kPlayerSlots; ++c) {
             AttackCell* box = cell(r, c);
             box->setVisible(hasStatisticsRow(g, r) && hasStatisticsRow(g, c));
+            box->setAccessibleName(QStringLiteral("Attacks by %1 on %2").arg(names[r], names[c]));
             const auto count = attackMatrixCell(g, r, c);
             if (!count) {
-                box->setBlank();
+                box->setBlank();  // a player against itself
+                box->setAccessibleDescription(QStringLiteral("none"));
                 continue;
             }
             const QColor fill = qColour(g.playerRecords[c].colour);
             box->setCount(*count, fill, readableTextColour(fill, armyNumbers));
-            box->setAccessibleName(QStringLiteral("Attacks by %1 on %2").arg(names[r], names[c]));
             box->setAccessibleDescription(box->text());
         }
     }
