@@ -31,7 +31,7 @@ inline SavedMidGame loadMidGame()
     applyDefaults(g);
     QuietUi ui;
     const std::string path = std::string(ORVANTIS_SOURCE_DIR) + "/tests/data/midgame.sav";
-    if (readSavedGameFile(g, path, ui) != 1) return m;
+    if (readSavedGameFile(g, path, ui) != LoadOutcome::Loaded) return m;
     const int32_t saved = g.territoryCount;
     if (!loadMap(g, m.image, ui) || g.territoryCount != saved) return m;
     deriveMapTables(g, m.image);
