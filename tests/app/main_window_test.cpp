@@ -207,7 +207,8 @@ void MainWindowTest::menuBarHasTheFiveMenus()
     QStringList statistics;
     for (QAction* a : window.menuBar()->actions()[2]->menu()->actions())
         statistics << (a->isSeparator() ? QStringLiteral("-") : a->text());
-    QCOMPARE(statistics.mid(0, 2), (QStringList{"Campaign Description", "-"}));
+    QCOMPARE(statistics.mid(0, 4),
+             (QStringList{"Map Information", "Map Text Description", "Campaign Description", "-"}));
     DialogAnswerer answer([&](QWidget* w) {
         auto* box = qobject_cast<QMessageBox*>(w);
         if (box) {
