@@ -74,7 +74,8 @@ public:
     // Loads the campaign at path and starts its current scenario, as "Load
     // Campaign" does once its file dialog has been answered (a game in
     // progress is given up after the usual question). True when a scenario
-    // runs.
+    // runs. For a file named on the command line: call it after
+    // finishStartUp().
     bool openCampaignFile(const QString& path);
     // The rules' advance after a human won a campaign game: the file moves
     // on to the next scenario.
