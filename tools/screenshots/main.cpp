@@ -57,16 +57,16 @@ int main(int argc, char** argv)
     window.finishStartUp();
 
     const std::vector<Shot> shots = {
-        {"Game Setup", "game-setup", "OK"},
-        {"Player Setup", "player-setup", "Edit player 2"},
-        {"", "individual-player-setup", "OK"},
+        {"Game Setup", "setup-game-setup", "OK"},
+        {"Player Setup", "setup-player-setup", "Edit player 2"},
+        {"", "setup-individual-player-setup", "OK"},
         {"", "", "Player 3"},
-        {"", "player-colour", ""},
+        {"", "setup-player-colour", ""},
         {"", "", "OK"},
-        {"Display", "display-settings", "OK"},
-        {"Sound", "sound-settings", "OK"},
-        {"Colors", "map-colors", "Ocean:"},
-        {"", "map-colour", ""},
+        {"Display", "setup-display-settings", "OK"},
+        {"Sound", "setup-sound-settings", "OK"},
+        {"Colors", "setup-map-colors", "Ocean:"},
+        {"", "setup-map-colour", ""},
         {"", "", "OK"},
     };
     size_t next = 0;
