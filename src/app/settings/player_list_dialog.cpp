@@ -61,8 +61,10 @@ void PlayerListDialog::showPlayers()
 {
     for (int p = 1; p <= kPlayerSlots; ++p) {
         names_[p]->setPlayer(game_, p);
-        names_[p]->setAccessibleName(names_[p]->text());
-        names_[p]->setAccessibleDescription(QStringLiteral("Colour of player %1").arg(p));
+        // The button reads as the name it shows; a nameless player by its slot.
+        const QString colourOf = QStringLiteral("Colour of player %1").arg(p);
+        names_[p]->setAccessibleName(names_[p]->text().isEmpty() ? colourOf : names_[p]->text());
+        names_[p]->setAccessibleDescription(colourOf);
         types_[p]->setText(typeText(game_, p));
         teams_[p]->setText(QString::number(game_.playerRecords[p].team));
     }
