@@ -10,11 +10,11 @@ namespace orv {
 // The computer player's attack decisions, all about the pair in
 // fromTerritory / toTerritory of the current player.
 
-// Whether stage 1..6 of the attack step attacks the pair (1) or not (0).
-int32_t shouldAttack(Game& g, int stage);
+// Whether stage 1..6 of the attack step attacks the pair.
+bool shouldAttack(Game& g, int stage);
 
 // The final odds test of the general stage.
-int32_t oddsAreGood(Game& g);
+bool oddsAreGood(Game& g);
 
 // Fights on the pair while shouldAttack(stage) holds. 1 when it fought and
 // stopped (a capture, or the decision turned); 0 when the battle refused the

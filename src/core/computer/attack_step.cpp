@@ -63,7 +63,7 @@ int32_t pressAttack(Game& g, GameUi& ui, int stage)
         if (armiesOf(g, s.toTerritory) < 1) {
             computerMoveAfterCapture(g);
             // The bonus for an elimination is placed at once, then the attacks go on.
-            if (awardEliminationBonus(g) == 1) s.gamePhase = GamePhase::ArmiesComputed;
+            if (awardEliminationBonus(g)) s.gamePhase = GamePhase::ArmiesComputed;
             clearPair(g, ui);
             return 1;
         }
@@ -71,7 +71,7 @@ int32_t pressAttack(Game& g, GameUi& ui, int stage)
             ui.refreshTerritoryColors(s.fromTerritory);
             ui.refreshTerritoryColors(s.toTerritory);
         }
-        if (shouldAttack(g, stage) == 0) return 1;
+        if (!shouldAttack(g, stage)) return 1;
     }
 }
 
@@ -89,7 +89,7 @@ int computerAttackStep(Game& g, GameUi& ui)
             if (g.state.blockadeActive != 0 && !sameContinent(g, pair.from, pair.to)) continue;
             g.state.fromTerritory = pair.from;
             g.state.toTerritory = pair.to;
-            if (shouldAttack(g, stage) != 0 && pressAttack(g, ui, stage) == 1) return 1;
+            if (shouldAttack(g, stage) && pressAttack(g, ui, stage) == 1) return 1;
         }
     }
     return 0;

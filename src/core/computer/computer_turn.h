@@ -21,8 +21,8 @@ void computerPlaceArmies(Game& g, GameUi& ui);
 // place) or end the game (GameWon).
 int computerAttackStep(Game& g, GameUi& ui);
 
-// Moves armies between two own territories; 1 when it moved, 0 when it found
-// no move. Called only while freeMovesLeft is at least 1.
-int computerFreeMove(Game& g, GameUi& ui);
+// Moves armies between two own territories; true when it moved, false when
+// it found no move. Called only while freeMovesLeft is at least 1.
+bool computerFreeMove(Game& g, GameUi& ui);
 
 }  // namespace orv

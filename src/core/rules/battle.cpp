@@ -130,15 +130,15 @@ int resolveBattle(Game& g, GameUi& ui)
     return 1;
 }
 
-int awardEliminationBonus(Game& g)
+bool awardEliminationBonus(Game& g)
 {
     const int32_t mode = g.settings.rules.bonusArmiesMode;
-    if (g.flags.eliminationBonusPending != 1 || mode == BonusNone) return 0;
+    if (g.flags.eliminationBonusPending != 1 || mode == BonusNone) return false;
     g.flags.eliminationBonusPending = 0;
     g.state.armiesToPlace = 5 * g.state.bonusMultiplier;
     if (mode == BonusEscalating5) g.state.bonusMultiplier += 1;
     if (mode == BonusEscalating10) g.state.bonusMultiplier += 2;
-    return 1;
+    return true;
 }
 
 void humanAttack(Game& g, GameUi& ui)
@@ -166,7 +166,7 @@ void humanAttack(Game& g, GameUi& ui)
         }
         clearFromTerritory(g, ui);
         clearToTerritory(g, ui);
-        if (awardEliminationBonus(g) == 1) {
+        if (awardEliminationBonus(g)) {
             s.armyBoxMinimum = 0;
             s.gamePhase = GamePhase::PlaceSelect;
             return;

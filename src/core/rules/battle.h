@@ -23,7 +23,7 @@ void humanAttack(Game& g, GameUi& ui);
 
 // After an elimination: if the bonus is pending and bonusArmiesMode is not
 // "None", clears the flag, sets armiesToPlace to 5 x bonusMultiplier, raises
-// the multiplier for the escalating modes and returns 1; else returns 0.
-int awardEliminationBonus(Game& g);
+// the multiplier for the escalating modes and returns true.
+bool awardEliminationBonus(Game& g);
 
 }  // namespace orv

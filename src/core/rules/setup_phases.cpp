@@ -59,13 +59,13 @@ Next restart(Game& g, GameUi& ui)
     ui.refreshTerritoryColors(-1);
     g.state.roundNumber = 1;
     // Round 1 of the restarted game begins with its blockade draw, as a new one does.
-    if (startFirstRound(g, ui) == 1) g.step.phaseEntered = 1;
+    if (startFirstRound(g, ui)) g.step.phaseEntered = 1;
     return Next::Stop;
 }
 
 Next setUp(Game& g, GameUi& ui)
 {
-    if (dealTerritories(g, ui) == 0) return Next::Stop;
+    if (!dealTerritories(g, ui)) return Next::Stop;
     g.step.phaseEntered = 1;
     ui.refreshTerritoryColors(-1);
     const int32_t selection = g.settings.start.territorySelection;
@@ -74,7 +74,7 @@ Next setUp(Game& g, GameUi& ui)
         if (g.settings.rules.hideNonAdjacent == 1) g.settings.rules.hideNonAdjacent = 2;
         return Next::Continue;
     }
-    if (startFirstRound(g, ui) == 0) {
+    if (!startFirstRound(g, ui)) {
         g.step.pendingWarning = WarnNoFirstPlayer;
         ui.showWarning(WarnNoFirstPlayer);
     }
@@ -85,7 +85,7 @@ Next claiming(Game& g, GameUi& ui, int clicked)
 {
     GameStateBlock& s = g.state;
     if (everyTerritoryOwned(g)) {
-        if (startFirstRound(g, ui) == 0) {
+        if (!startFirstRound(g, ui)) {
             ui.showWarning(WarnNoFirstPlayer);
             endGame(g, ui);
             return Next::Stop;

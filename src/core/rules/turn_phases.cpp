@@ -306,7 +306,7 @@ Next freeMove(Game& g, GameUi& ui)
     const bool human = isCurrentHuman(g);
     if (human) {
         humanFreeMove(g, ui);
-    } else if (s.freeMovesLeft < 1 || computerFreeMove(g, ui) == 0) {
+    } else if (s.freeMovesLeft < 1 || !computerFreeMove(g, ui)) {
         // Without an allowance the computer is not asked at all.
         s.gamePhase = GamePhase::EndTurn;
     }

@@ -18,7 +18,8 @@ using testing::setPlayers;
 // Player 1 attacks from 1 into 2 (player 2); 3 belongs to player 3.
 struct DecisionCase {
     const char* name;
-    int kind, intelligence, a, d, stage, expected;
+    int kind, intelligence, a, d, stage;
+    bool expected;
 };
 
 class Decision : public ::testing::TestWithParam<DecisionCase> {};
