@@ -221,7 +221,6 @@ bool startFirstRound(Game& g, GameUi& ui)
     if (g.playerRecords[s.currentPlayer].status != StatusActive) return false;
 
     g.playerRecords[s.currentPlayer].hadTurnThisRound = 1;
-    s.gamePhase = GamePhase::RoundStart;
     snapshotStartPosition(g);
     ui.redrawColourButton();
     recordHistory(g);

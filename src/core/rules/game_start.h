@@ -20,8 +20,8 @@ void dealSemiRandom(Game& g);
 // Once every territory has an owner: counts the players, marks those without
 // territory dead, picks the weakest opening position (or asks, under
 // "Select Starting Player?" and "Manual") as starting player, and begins
-// round 1 in RoundStart with the start snapshot taken. False when a
-// territory has no owner or the starting player is not active.
+// round 1 with the start snapshot taken; the caller enters RoundStart. False
+// when a territory has no owner or the starting player is not active.
 bool startFirstRound(Game& g, GameUi& ui);
 
 // "Restart Current Game": the territories as the snapshot holds them, the

@@ -1,6 +1,7 @@
 #include "rules/game_step.h"
 
 #include "model/model_ops.h"
+#include "rules/phase_entry.h"
 #include "rules/turn_phases.h"
 
 namespace orv {
@@ -111,14 +112,14 @@ void pauseGame(Game& g)
 {
     if (g.state.gamePhase == GamePhase::Held) return;
     g.step.phaseBeforePause = g.state.gamePhase;
-    g.state.gamePhase = GamePhase::Held;
+    enterPhase(g, GamePhase::Held);
 }
 
 bool resumePausedGame(Game& g, GameUi& ui)
 {
     if (g.state.gamePhase != GamePhase::Held || !ui.takeExitRequest()) return false;
     const GamePhase phase = g.step.phaseBeforePause;
-    g.state.gamePhase = phase == GamePhase::Held ? GamePhase::TurnStart : phase;
+    enterPhase(g, phase == GamePhase::Held ? GamePhase::TurnStart : phase);
     g.step.phaseBeforePause = GamePhase::Held;
     ui.refreshStatus();
     return true;

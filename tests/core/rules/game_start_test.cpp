@@ -149,7 +149,6 @@ TEST(StartFirstRound, WeakestOpeningStartsAndRoundOneIsRecorded)
     EXPECT_EQ(g->state.currentPlayer, 3);
     EXPECT_EQ(g->flags.startingPlayer, 3);
     EXPECT_EQ(g->playerRecords[3].hadTurnThisRound, 1);
-    EXPECT_EQ(g->state.gamePhase, GamePhase::RoundStart);
     EXPECT_EQ(g->playerHistory[1].armiesByRound[1], 4);
     EXPECT_EQ(g->playerHistory[1].territoriesByRound[1], 2);
     EXPECT_EQ(g->startSnapshot[2].owner, 2);
