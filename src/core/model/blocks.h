@@ -9,7 +9,7 @@
 namespace orv {
 
 // The blocks below are stored whole in saved games (and the two settings
-// blocks in the configuration file); block_codec.h encodes them field by field.
+// blocks in the configuration file); record_codec.h encodes them field by field.
 
 struct GameFlagsBlock {
     int32_t noGame = 1;
