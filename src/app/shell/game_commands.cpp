@@ -89,7 +89,7 @@ bool MainWindow::startNewGame()
     GameStateBlock& s = game_.state;
     s.currentPlayer = s.roundNumber = s.blockadeActive = s.markedTerritory = s.armiesToPlace = 0;
     s.fromTerritory = s.toTerritory = 0;
-    s.gamePhase = GamePhase::Held;
+    enterPhase(game_, GamePhase::Held);
     s.campaignActive = 0;
     game_.territoryCount = game_.continentCount = 0;
     if (!selectMap()) {
@@ -104,7 +104,7 @@ bool MainWindow::startNewGame()
     }
     game_.flags.busy = 0;
     game_.flags.noGame = 0;
-    s.gamePhase = GamePhase::SetUp;
+    enterPhase(game_, GamePhase::SetUp);
     setStepTimer(true);
     createStatusPanel();
     map_->updateScrollRanges();
@@ -201,7 +201,7 @@ void MainWindow::restartGame()
         });
         if (answer != QtMessages::Answer::Yes) return;
     }
-    game_.state.gamePhase = GamePhase::Restart;
+    enterPhase(game_, GamePhase::Restart);
     runStep(0);
 }
 

@@ -72,7 +72,7 @@ void startScenario(Game& g, const Campaign& campaign)
     g.state.armiesToPlace = 0;
     g.state.fromTerritory = 0;
     g.state.toTerritory = 0;
-    g.state.gamePhase = GamePhase::RoundStart;
+    enterPhase(g, GamePhase::RoundStart);
     g.state.roundNumber = 1;
     g.state.currentPlayer = r.firstPlayer;
     g.flags.startingPlayer = r.firstPlayer;

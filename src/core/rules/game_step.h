@@ -2,6 +2,7 @@
 
 #include "model/game.h"
 #include "port/game_ui.h"
+#include "rules/phase_entry.h"
 
 namespace orv {
 
