@@ -109,6 +109,8 @@ bool MainWindow::startNewGame()
     createStatusPanel();
     map_->updateScrollRanges();
     showStatusPanel(true);
+    // The panel opens on the player of the set-up; the steps start from a real one.
+    repairLoadedGame(game_);
     return true;
 }
 

@@ -1,3 +1,5 @@
+#include <cassert>
+
 #include "attack.h"
 #include "computer_context.h"
 
@@ -77,7 +79,7 @@ bool stageSix(Game& g, const Matchup& m)
 
 bool shouldAttack(Game& g, int stage)
 {
-    if (!isPlayerSlot(g.state.currentPlayer)) return false;
+    assert(isPlayerSlot(g.state.currentPlayer));
     const Matchup m = matchup(g);
     const Player& self = me(g);
     const int32_t cp = g.state.currentPlayer;

@@ -1,3 +1,5 @@
+#include <cassert>
+
 #include "attack.h"
 #include "candidate_pairs.h"
 #include "computer/computer_turn.h"
@@ -77,7 +79,7 @@ ComputerAttack pressAttack(Game& g, GameUi& ui, int stage)
 
 ComputerAttack computerAttackStep(Game& g, GameUi& ui)
 {
-    if (!isPlayerSlot(g.state.currentPlayer)) return ComputerAttack::NoAttack;
+    assert(isPlayerSlot(g.state.currentPlayer));
     // Most stages find the board as the one before left it: no battle was
     // fought, or none changed an army count.
     BoardRanking board;

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <cassert>
 
 #include "candidate_pairs.h"
 #include "computer/computer_turn.h"
@@ -100,7 +101,7 @@ Destination nearestFront(const Game& g, int32_t s)
 
 bool computerFreeMove(Game& g, GameUi& ui)
 {
-    if (!isPlayerSlot(g.state.currentPlayer)) return false;
+    assert(isPlayerSlot(g.state.currentPlayer));
     int32_t keep = armiesToKeep(g);
     const int32_t s = backLineSource(g, keep);
     if (s == 0) return false;

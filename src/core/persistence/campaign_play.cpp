@@ -89,6 +89,7 @@ void startScenario(Game& g, const Campaign& campaign)
     g.state.bonusMultiplier = bonusMultiplierFor(g.settings.rules.bonusArmiesMode);
     // Round 1 of a scenario begins with its blockade draw, as a new game's does;
     // nothing of the previous game's steps or computer memory carries over.
+    repairLoadedGame(g);
     g.step = stepStateForLoadedGame(g);
     g.computer = ComputerMemory{};
 

@@ -1,5 +1,7 @@
 #include "rules/end_of_game.h"
 
+#include <cassert>
+
 #include "model/model_ops.h"
 #include "rules/phase_entry.h"
 #include "rules/selection.h"
@@ -38,7 +40,7 @@ bool checkForWinner(Game& g, GameUi& ui)
 {
     recountPlayers(g);
     GameStateBlock& s = g.state;
-    if (!isPlayerSlot(s.currentPlayer)) return false;
+    assert(isPlayerSlot(s.currentPlayer));
     if (territoriesHeldBySide(g, s.currentPlayer) < g.territoryCount) {
         noticeAllHumansDead(g, ui);
         return false;

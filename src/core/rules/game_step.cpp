@@ -1,5 +1,7 @@
 #include "rules/game_step.h"
 
+#include <cassert>
+
 #include "model/model_ops.h"
 #include "rules/phase_entry.h"
 #include "rules/turn_phases.h"
@@ -9,28 +11,6 @@ namespace orv {
 namespace {
 
 using phases::Next;
-
-// Counts a damaged file may hold beyond the tables stop every step; a
-// current player outside the slots is put back on a real one, selections
-// outside the map are dropped, and a player kind no dialog gives plays as
-// "Balanced".
-bool tablesUsable(Game& g)
-{
-    if (g.territoryCount < 0 || g.territoryCount > kMaxTerritories) return false;
-    if (g.continentCount < 0 || g.continentCount > kMaxContinents) return false;
-    GameStateBlock& s = g.state;
-    if (!isPlayerSlot(s.currentPlayer)) {
-        s.currentPlayer = 1;
-        if (isPlayerSlot(g.flags.startingPlayer)) s.currentPlayer = g.flags.startingPlayer;
-    }
-    for (int32_t* t : {&s.fromTerritory, &s.toTerritory})
-        if (!isTerritory(g, *t)) *t = 0;
-    for (int p = 1; p <= kPlayerSlots; ++p) {
-        int32_t& kind = g.playerRecords[p].kind;
-        if (kind < Human || kind > Balanced) kind = Balanced;
-    }
-    return true;
-}
 
 Next work(Game& g, GameUi& ui, int clicked)
 {
@@ -85,7 +65,10 @@ void gameStep(Game& g, GameUi& ui, int clicked)
     GameStateBlock& s = g.state;
     if (g.flags.noGame == 1 || s.gamePhase == GamePhase::Held || s.gamePhase == GamePhase::Eliminating)
         return;
-    if (!tablesUsable(g)) return;
+    // repairLoadedGame has seen to these when the game came in.
+    assert(g.territoryCount >= 0 && g.territoryCount <= kMaxTerritories);
+    assert(g.continentCount >= 0 && g.continentCount <= kMaxContinents);
+    assert(isPlayerSlot(s.currentPlayer));
     if (!isTerritory(g, clicked)) clicked = 0;
 
     if (g.step.pendingWarning != 0) {
@@ -106,6 +89,21 @@ void gameStep(Game& g, GameUi& ui, int clicked)
     // times; the longest chain in the rules is five.
     for (int i = 0; i < 16; ++i)
         if (work(g, ui, clicked) == Next::Stop) return;
+}
+
+void repairLoadedGame(Game& g)
+{
+    GameStateBlock& s = g.state;
+    if (!isPlayerSlot(s.currentPlayer)) {
+        s.currentPlayer = 1;
+        if (isPlayerSlot(g.flags.startingPlayer)) s.currentPlayer = g.flags.startingPlayer;
+    }
+    for (int32_t* t : {&s.fromTerritory, &s.toTerritory})
+        if (!isTerritory(g, *t)) *t = 0;
+    for (int p = 1; p <= kPlayerSlots; ++p) {
+        int32_t& kind = g.playerRecords[p].kind;
+        if (kind < Human || kind > Balanced) kind = Balanced;
+    }
 }
 
 void pauseGame(Game& g)

@@ -12,6 +12,13 @@ namespace orv {
 // around the call.
 void gameStep(Game& g, GameUi& ui, int clicked);
 
+// Changes a game that has just come in (a saved game, a campaign scenario, a
+// new game on its map) so that every step can trust it: a current player
+// outside the slots is put back on a real one, selections outside the map
+// are dropped, and a player kind no dialog gives plays as "Balanced". The
+// steps then only assert these.
+void repairLoadedGame(Game& g);
+
 // Passes the turn to the next active player, in slot order or, with "Random
 // Player Order", to a random player that has not had its turn this round.
 // startTurn 0 only changes currentPlayer (claiming); 1 also starts the turn
