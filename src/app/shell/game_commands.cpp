@@ -18,6 +18,7 @@
 #include "shell/qt_file_dialogs.h"
 #include "shell/qt_game_ui.h"
 #include "shell/status_panel.h"
+#include "stats/map_views.h"
 
 namespace orv {
 namespace {
@@ -59,10 +60,7 @@ bool MainWindow::selectMap()
         map_->updateScrollRanges();
         game_.display.screenMode = ScreenMode::MapPreview;
         // The preview shows the continents, each in a colour of its own.
-        for (int t = 1; t <= game_.territoryCount; ++t) {
-            const int c = game_.territories[t].continent;
-            image_.colourTable[territorySlot(t)] = game_.playerRecords[(c - 1) % kPlayerSlots + 1].colour;
-        }
+        colourByContinent(game_, image_);
         map_->imageReplaced();
         map_->repaintNow();
         UseThisMapDialog::Answer answer = UseThisMapDialog::Answer::Cancelled;
@@ -114,20 +112,18 @@ bool MainWindow::startNewGame()
     return true;
 }
 
-MainWindow::LoadOutcome MainWindow::loadSavedGameAndMap()
+LoadOutcome MainWindow::loadSavedGameAndMap()
 {
     game_.flags.noGame = 1;
     game_.state.campaignActive = 0;
     map_->updateScrollRanges();
     game_.display.screenMode = ScreenMode::Loading;
     map_->repaintNow();
-    const int read = readSavedGame(game_, *ui_, *ui_);
-    // The reader shows the title screen again when its dialog is cancelled.
-    const bool cancelled = game_.display.screenMode == ScreenMode::Title;
-    if (!read) {
+    const LoadOutcome read = readSavedGame(game_, *ui_, *ui_);
+    if (read != LoadOutcome::Loaded) {
         game_.display.screenMode = ScreenMode::Title;
         map_->repaintNow();
-        return cancelled ? LoadOutcome::Cancelled : LoadOutcome::Failed;
+        return read;
     }
     // The map must be the one the game was saved on: with another number of
     // territories the saved owners and armies would land on the wrong ones.
