@@ -193,22 +193,16 @@ void MainWindow::restartGame()
         ui_->showMessage("No Game is in progress", "Unable to restart the game", MessageIcon::Warning);
         return;
     }
-    game_.flags.busy = 1;
     if (gameInProgress()) {
-        showStatusPanel(false);
-        const auto answer =
-            QtMessages(this).askYesNoCancel("Do you want to restart your current game?", "Game in progress");
-        dropQueuedInput();
-        showStatusPanel(true);
-        if (answer != QtMessages::Answer::Yes) {
-            game_.flags.busy = 0;
-            return;
-        }
+        auto answer = QtMessages::Answer::Cancel;
+        runModal([&] {
+            answer = QtMessages(this).askYesNoCancel("Do you want to restart your current game?",
+                                                     "Game in progress");
+        });
+        if (answer != QtMessages::Answer::Yes) return;
     }
     game_.state.gamePhase = GamePhase::Restart;
-    gameStep(game_, *ui_, 0);
-    dropQueuedInput();
-    game_.flags.busy = 0;
+    runStep(0);
 }
 
 void MainWindow::saveConfiguration()
