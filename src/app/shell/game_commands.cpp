@@ -112,20 +112,18 @@ bool MainWindow::startNewGame()
     return true;
 }
 
-MainWindow::LoadOutcome MainWindow::loadSavedGameAndMap()
+LoadOutcome MainWindow::loadSavedGameAndMap()
 {
     game_.flags.noGame = 1;
     game_.state.campaignActive = 0;
     map_->updateScrollRanges();
     game_.display.screenMode = ScreenMode::Loading;
     map_->repaintNow();
-    const int read = readSavedGame(game_, *ui_, *ui_);
-    // The reader shows the title screen again when its dialog is cancelled.
-    const bool cancelled = game_.display.screenMode == ScreenMode::Title;
-    if (!read) {
+    const LoadOutcome read = readSavedGame(game_, *ui_, *ui_);
+    if (read != LoadOutcome::Loaded) {
         game_.display.screenMode = ScreenMode::Title;
         map_->repaintNow();
-        return cancelled ? LoadOutcome::Cancelled : LoadOutcome::Failed;
+        return read;
     }
     // The map must be the one the game was saved on: with another number of
     // territories the saved owners and armies would land on the wrong ones.

@@ -9,6 +9,7 @@
 
 #include "map/map_image.h"
 #include "model/game.h"
+#include "persistence/load_outcome.h"
 #include "shell/shell_state.h"
 
 namespace orv {
@@ -84,7 +85,6 @@ private:
     void runStep(int clicked, bool again = false);
     void onMapClicked(QPoint position);
     bool selectMap();
-    enum class LoadOutcome { Loaded, Cancelled, Failed };
     LoadOutcome loadSavedGameAndMap();
     void applyStartupSettings();
     bool gameInProgress() const;
