@@ -84,6 +84,7 @@ private:
     void runStep(int clicked, bool again = false);
     void onMapClicked(QPoint position);
     bool selectMap();
+    void showLoadingScreen();
     enum class LoadOutcome { Loaded, Cancelled, Failed };
     LoadOutcome loadSavedGameAndMap();
     void applyStartupSettings();
