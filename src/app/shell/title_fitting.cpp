@@ -59,7 +59,8 @@ void fitTitle(QWidget& window)
         auto* buttons = box->findChild<QDialogButtonBox*>();
         if (!buttons || !box->layout()) return;
         const QMargins margins = box->layout()->contentsMargins();
-        buttons->setMinimumWidth(std::max(buttons->minimumWidth(), needed - margins.left() - margins.right()));
+        buttons->setMinimumWidth(
+            std::max(buttons->minimumWidth(), needed - margins.left() - margins.right()));
         // Its own sizing comes later; the width now is the one it will take,
         // so the box is placed at its final size.
         if (box->width() < needed) box->resize(needed, box->height());
