@@ -64,7 +64,10 @@ void TitleFittingTest::everyDialogShowsItsWholeTitle()
         [&] { return std::make_unique<MapSelectionDialog>(game_, owner); },
         [&] { return std::make_unique<UseThisMapDialog>(game_, 640, 480, owner); },
         [&] { return std::make_unique<StartingPlayerDialog>(game_, owner); },
-        [&] { return std::make_unique<PlacementBoxTypeDialog>(game_, [](int) {}, owner); },
+        [&] {
+            return std::make_unique<PlacementBoxTypeDialog>(
+                game_, [](int) {}, owner);
+        },
         [&] { return std::make_unique<CampaignInformationDialog>(info, owner); },
         [&] { return std::make_unique<CampaignTextDialog>(TitleBoxMode::Campaign, "", "", owner); },
         [&] { return std::make_unique<CampaignTextDialog>(TitleBoxMode::Scenario, "", "", owner); },
@@ -74,18 +77,18 @@ void TitleFittingTest::everyDialogShowsItsWholeTitle()
         const auto dialog = make();
         QVERIFY(!dialog->windowTitle().isEmpty());
         dialog->show();
-        QVERIFY2(dialog->width() >= widthForTitle(*dialog),
-                 qPrintable(QStringLiteral("%1: %2 < %3")
-                                .arg(dialog->windowTitle())
-                                .arg(dialog->width())
-                                .arg(widthForTitle(*dialog))));
+        QVERIFY2(dialog->width() >= widthForTitle(*dialog), qPrintable(QStringLiteral("%1: %2 < %3")
+                                                                           .arg(dialog->windowTitle())
+                                                                           .arg(dialog->width())
+                                                                           .arg(widthForTitle(*dialog))));
     }
 }
 
 void TitleFittingTest::messageBoxesAreWidenedForLongCaptions()
 {
     // A saved game's path is the caption of "Game has been saved".
-    const std::string captions[] = {"Game in progress", "/home/someone/Games/Orvantis/a long folder/round 7.sav"};
+    const std::string captions[] = {"Game in progress",
+                                    "/home/someone/Games/Orvantis/a long folder/round 7.sav"};
     for (const std::string& caption : captions) {
         int width = 0, needed = 0;
         testing::answerNextModal([&](QWidget* box) {

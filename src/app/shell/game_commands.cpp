@@ -18,6 +18,7 @@
 #include "shell/qt_file_dialogs.h"
 #include "shell/qt_game_ui.h"
 #include "shell/status_panel.h"
+#include "stats/map_views.h"
 
 namespace orv {
 namespace {
@@ -28,8 +29,8 @@ QString mapPathOf(const Game& g)
 }
 
 // The window's file dialogs, with the "Loading Map..." screen brought up once
-// the open dialog has an answer other than Cancel: the dialog itself opens
-// over the screen that was up, and the wait that follows says what it is.
+// a file has been chosen in the open dialog: the dialog itself opens over the
+// screen that was up, and the wait that follows says what it is.
 class LoadingOnceChosen : public FileDialogPort {
 public:
     LoadingOnceChosen(FileDialogPort& dialogs, std::function<void()> showLoading)
@@ -40,7 +41,7 @@ public:
     FileChoice chooseOpenFile(const FileDialogRequest& request) override
     {
         FileChoice choice = dialogs_.chooseOpenFile(request);
-        if (choice.outcome != FileDialogOutcome::Cancelled) showLoading_();
+        if (choice.outcome == FileDialogOutcome::Chosen) showLoading_();
         return choice;
     }
     FileChoice chooseSaveFile(const FileDialogRequest& request) override
@@ -99,10 +100,7 @@ bool MainWindow::selectMap()
         map_->updateScrollRanges();
         game_.display.screenMode = ScreenMode::MapPreview;
         // The preview shows the continents, each in a colour of its own.
-        for (int t = 1; t <= game_.territoryCount; ++t) {
-            const int c = game_.territories[t].continent;
-            image_.colourTable[territorySlot(t)] = game_.playerRecords[(c - 1) % kPlayerSlots + 1].colour;
-        }
+        colourByContinent(game_, image_);
         map_->imageReplaced();
         map_->repaintNow();
         UseThisMapDialog::Answer answer = UseThisMapDialog::Answer::Cancelled;
@@ -158,19 +156,17 @@ bool MainWindow::startNewGame()
     return true;
 }
 
-MainWindow::LoadOutcome MainWindow::loadSavedGameAndMap()
+LoadOutcome MainWindow::loadSavedGameAndMap()
 {
     game_.flags.noGame = 1;
     game_.state.campaignActive = 0;
     map_->updateScrollRanges();
     LoadingOnceChosen dialogs(*ui_, [this] { showLoadingScreen(); });
-    const int read = readSavedGame(game_, *ui_, dialogs);
-    // The reader shows the title screen again when its dialog is cancelled.
-    const bool cancelled = game_.display.screenMode == ScreenMode::Title;
-    if (!read) {
+    const LoadOutcome read = readSavedGame(game_, *ui_, dialogs);
+    if (read != LoadOutcome::Loaded) {
         game_.display.screenMode = ScreenMode::Title;
         map_->repaintNow();
-        return cancelled ? LoadOutcome::Cancelled : LoadOutcome::Failed;
+        return read;
     }
     // The map must be the one the game was saved on: with another number of
     // territories the saved owners and armies would land on the wrong ones.
