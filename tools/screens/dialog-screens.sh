@@ -118,9 +118,11 @@ keys alt+h a
 shot "About Orvantis" 07-about && keys Escape
 keys alt+o Return
 shot "Dialog box for Placing Armies" 08-placement-box && keys Escape
-keys alt+f Down Down Down Down Return
+# The File menu: New Game, Load Game, Save Game, Load Campaign, Restart
+# Current Game, Create a Campaign, Save Configuration, Copy Map, Exit.
+keys alt+f Down Down Down Down Down Down Return
 shot "Game Configuration Save" 09-configuration-question && keys Escape
-keys alt+f Down Down Down Return
+keys alt+f Down Down Down Down Return
 shot "Game in progress" 10-restart-question && keys Escape
 
 keys alt+f Down Return
