@@ -10,6 +10,7 @@
 #include "settings/about_dialog.h"
 #include "settings/placement_box_type_dialog.h"
 #include "shell/army_count_box.h"
+#include "shell/extra_settings.h"
 #include "shell/main_window.h"
 #include "shell/qt_game_ui.h"
 #include "shell/status_panel.h"
@@ -42,6 +43,10 @@ void MainWindow::buildMenus()
     options->addAction(QStringLiteral("Sound"), this, &MainWindow::openSoundSettings);
     options->addAction(QStringLiteral("Colors"), this, &MainWindow::openMapColors);
     options->addAction(QStringLiteral("Place Armies Dialog Box"), this, &MainWindow::choosePlacementBox);
+    options->addSeparator();
+    QAction* odds = options->addAction(QStringLiteral("Show Battle Odds"), this, &MainWindow::showOddsPanel);
+    odds->setCheckable(true);
+    odds->setChecked(ExtraSettings(configPath_).flag(QStringLiteral("oddsPanel"), true));
     auto* views = new StatisticsCommands(*this);
     QMenu* statistics = menuBar()->addMenu(QStringLiteral("&Statistics"));
     statistics->addAction(QStringLiteral("Map Information"), views, &StatisticsCommands::showMapInformation);

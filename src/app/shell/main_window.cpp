@@ -16,6 +16,8 @@
 #include "rules/new_armies.h"
 #include "shell/blocking_pause.h"
 #include "shell/busy_scope.h"
+#include "shell/extra_settings.h"
+#include "shell/odds_panel.h"
 #include "shell/qt_file_dialogs.h"
 #include "shell/qt_game_ui.h"
 #include "shell/sound_player.h"
@@ -147,6 +149,9 @@ void MainWindow::createStatusPanel()
     if (!panel_) {
         panel_ = new StatusPanel(game_, shell_, map_->viewport());
         connect(panel_, &StatusPanel::focusToMainWindow, this, [this] { setFocus(); });
+        odds_ = new OddsPanel(game_, panel_, map_->viewport());
+        odds_->setEnabledByPlayer(ExtraSettings(configPath_).flag(QStringLiteral("oddsPanel"), true));
+        connect(odds_, &OddsPanel::pressOnRequested, this, &MainWindow::attackUntilItFalls);
     }
     setFocus();
 }
@@ -156,8 +161,39 @@ StatusPanel* MainWindow::statusPanel()
     return panel_;
 }
 
+OddsPanel* MainWindow::oddsPanel()
+{
+    return odds_;
+}
+
+void MainWindow::showOddsPanel(bool on)
+{
+    ExtraSettings(configPath_).setFlag(QStringLiteral("oddsPanel"), on);
+    if (odds_) odds_->setEnabledByPlayer(on);
+}
+
+void MainWindow::attackUntilItFalls()
+{
+    if (game_.flags.busy || game_.flags.noGame || !odds_) return;
+    const BusyScope busy(game_);
+    const int from = game_.state.fromTerritory;
+    const int to = game_.state.toTerritory;
+    const int stopAt = std::max(1, odds_->stopAt());
+    while (game_.flags.noGame == 0 && game_.state.fromTerritory == from && game_.state.toTerritory == to) {
+        if (game_.state.gamePhase == GamePhase::Attack) {
+            runStep(0);  // the timer's step fights the attack
+        } else if (game_.state.gamePhase == GamePhase::ContinueAttack && isTerritory(game_, from) &&
+                   game_.territories[from].armies > stopAt) {
+            runStep(to);  // the click on the defender again
+        } else {
+            break;
+        }
+    }
+}
+
 void MainWindow::destroyStatusPanel()
 {
+    delete odds_;
     delete panel_;
 }
 
@@ -183,6 +219,7 @@ void MainWindow::runStep(int clicked, bool again)
     const BusyScope busy(game_);
     gameStep(game_, *ui_, clicked);
     if (again && game_.flags.noGame == 0) gameStep(game_, *ui_, 0);
+    if (odds_) odds_->refresh();
 }
 
 void MainWindow::onMapClicked(QPoint position)

@@ -18,6 +18,7 @@ namespace orv {
 class MapWidget;
 class MapHighlighter;
 class StatusPanel;
+class OddsPanel;
 class SoundPlayer;
 class QtGameUi;
 
@@ -39,6 +40,7 @@ public:
     MapHighlighter& highlighter() { return *highlighter_; }
     SoundPlayer& sounds() { return *sounds_; }
     StatusPanel* statusPanel();
+    OddsPanel* oddsPanel();
     QtGameUi& ui() { return *ui_; }
     bool timerRunning() const { return timer_.isActive(); }
     const std::string& configurationFile() const { return configPath_; }
@@ -76,6 +78,11 @@ public:
     void loadCampaign();
     void createCampaign();
     void showCampaignDescription();
+    // The odds panel's button: the attack chosen, repeated as clicks on the
+    // defender followed by the timer's step would repeat it, until the
+    // territory falls or the attacker is down to the panel's limit.
+    void attackUntilItFalls();
+    void showOddsPanel(bool on);
     // Loads the campaign at path and starts its current scenario, as "Load
     // Campaign" does once its file dialog has been answered (a game in
     // progress is given up after the usual question). True when a scenario
@@ -133,6 +140,7 @@ private:
     std::unique_ptr<MapHighlighter> highlighter_;
     std::unique_ptr<SoundPlayer> sounds_;
     QPointer<StatusPanel> panel_;  // owned by the map's viewport, its parent
+    QPointer<OddsPanel> odds_;     // likewise
     std::unique_ptr<QtGameUi> ui_;
     Campaign campaign_;
     uint8_t scenarioPlaying_ = 0;  // the campaign's scenario the loaded game was started from

@@ -12,30 +12,6 @@ namespace {
 
 inline constexpr int32_t kAttacksReceivedLimit = 100000;
 
-void turnSome(Game& g, ExchangeList& list, Exchange from, Exchange to)
-{
-    for (int i = 0; i < list.count; ++i)
-        if (list.items[i] == from && g.rng.rand() % 3 == 0) list.items[i] = to;
-}
-
-// The new-continent penalty, the cheat and the handicap of a weak computer,
-// in this order; each draws once per exchange it may turn.
-void adjustExchanges(Game& g, ExchangeList& list, int from, int to, int defender)
-{
-    const Player& attacker = g.playerRecords[g.state.currentPlayer];
-    if (g.settings.rules.newContinentPenalty == 1 &&
-        g.territories[from].continent != g.territories[to].continent)
-        turnSome(g, list, Exchange::AttackerWins, Exchange::DefenderWins);
-
-    // The coin is tossed in every battle, whoever fights.
-    const int coin = g.rng.rand() % 2;
-    if (isHuman(g.playerRecords[defender]) && attacker.cheats == 1 && coin == 0)
-        turnSome(g, list, Exchange::DefenderWins, Exchange::AttackerWins);
-
-    if (!isHuman(attacker) && attacker.intelligence < 4)
-        turnSome(g, list, Exchange::AttackerWins, Exchange::DefenderWins);
-}
-
 void applyExchanges(Game& g, const ExchangeList& list, int from, int to, int defender)
 {
     const int attackerSlot = g.state.currentPlayer;
@@ -43,8 +19,8 @@ void applyExchanges(Game& g, const ExchangeList& list, int from, int to, int def
     Player& def = g.playerRecords[defender];
     Territory& src = g.territories[from];
     Territory& dst = g.territories[to];
-    for (int i = 0; i < list.count; ++i) {
-        if (dst.armies < 1 || src.armies < 2) break;
+    const int fought = exchangesFought(list, src.armies, dst.armies);
+    for (int i = 0; i < fought; ++i) {
         if (def.attacksReceived[attackerSlot] < kAttacksReceivedLimit) ++def.attacksReceived[attackerSlot];
         if (list.items[i] == Exchange::AttackerWins) {
             --dst.armies;
@@ -105,7 +81,7 @@ BattleResult resolveBattle(Game& g, GameUi& ui)
     const int soleOwnerBefore = isContinent(g, continent) ? g.continents[continent].soleOwner : 0;
 
     ExchangeList list = scoreBattle(g, g.settings.rules.attackScoring, a, d);
-    adjustExchanges(g, list, from, to, defender);
+    adjustExchanges(g, list, battleAdjustments(g, from, to, defender));
     applyExchanges(g, list, from, to, defender);
 
     const bool human = isHuman(g.playerRecords[s.currentPlayer]);

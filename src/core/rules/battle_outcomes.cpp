@@ -3,14 +3,9 @@
 #include <algorithm>
 #include <functional>
 
+#include "model/player.h"
+
 namespace orv {
-
-namespace {
-
-void add(ExchangeList& list, Exchange e)
-{
-    if (list.count < kMaxExchanges) list.items[list.count++] = e;
-}
 
 int baseRolls(int a)
 {
@@ -21,45 +16,83 @@ int baseRolls(int a)
     return 1;
 }
 
-// Every roll is drawn, also one beyond the ninth, so the draws stay in step.
-void evenRolls(Game& g, ExchangeList& list, int rolls)
+int attackerDiceCount(int a)
 {
-    for (int i = 0; i < rolls; ++i)
-        add(list, g.rng.rand() % 100 >= 50 ? Exchange::AttackerWins : Exchange::DefenderWins);
+    return a == 2 ? 1 : a == 3 ? 2 : 3;
 }
 
-// The attacker always throws three dice and keeps the highest ones, whatever
-// its dice count says; the defender's first two dice count. Ties go to the
-// defender.
-void diceToss(Game& g, ExchangeList& list, int a, int d)
+int defenderDiceCount(int d)
 {
-    const int attackerDice = a == 2 ? 1 : a == 3 ? 2 : 3;
-    const int defenderDice = (d == 1 || d == 2) ? 1 : 2;
-    std::array<int, 3> att{};
-    std::array<int, 3> def{};
-    for (int i = 0; i < 3; ++i) {
-        att[i] = g.rng.rand() % 6 + 1;
-        def[i] = g.rng.rand() % 6 + 1;
-    }
-    std::sort(att.begin(), att.end(), std::greater<>());
-    std::sort(def.begin(), def.begin() + 2, std::greater<>());
-    const int comparisons = std::min(attackerDice, defenderDice);
+    return (d == 1 || d == 2) ? 1 : 2;
+}
+
+void sortAttackerDice(std::array<int, 3>& dice)
+{
+    std::sort(dice.begin(), dice.end(), std::greater<>());
+}
+
+// Only the defender's first two dice count.
+void sortDefenderDice(std::array<int, 3>& dice)
+{
+    std::sort(dice.begin(), dice.begin() + 2, std::greater<>());
+}
+
+// Ties go to the defender.
+void compareDice(ExchangeList& list, const std::array<int, 3>& attacker, const std::array<int, 3>& defender,
+                 int a, int d)
+{
+    const int comparisons = std::min(attackerDiceCount(a), defenderDiceCount(d));
     for (int i = 0; i < comparisons; ++i)
-        add(list, att[i] > def[i] ? Exchange::AttackerWins : Exchange::DefenderWins);
+        addExchange(list, attacker[i] > defender[i] ? Exchange::AttackerWins : Exchange::DefenderWins);
+}
+
+int pureLogicPairs(int m)
+{
+    return m < 5 ? 1 : m < 10 ? 2 : m < 20 ? 4 : 5;
 }
 
 // Losses in pairs, no chance involved: the stronger side loses first in each
 // pair, so with nine exchanges it loses one army fewer than the other side.
 void pureLogic(ExchangeList& list, int a, int d)
 {
-    const int m = std::min(a, d);
-    const int k = m < 5 ? 1 : m < 10 ? 2 : m < 20 ? 4 : 5;
+    const int k = pureLogicPairs(std::min(a, d));
     const Exchange first = a > d ? Exchange::DefenderWins : Exchange::AttackerWins;
     const Exchange second = a > d ? Exchange::AttackerWins : Exchange::DefenderWins;
     for (int i = 0; i < k; ++i) {
-        add(list, first);
-        add(list, second);
+        addExchange(list, first);
+        addExchange(list, second);
     }
+}
+
+namespace {
+
+// Every roll is drawn, also one beyond the ninth, so the draws stay in step.
+void evenRolls(Game& g, ExchangeList& list, int rolls)
+{
+    for (int i = 0; i < rolls; ++i)
+        addExchange(list, rollIsAttackerWin(g.rng.rand() % kRollSides) ? Exchange::AttackerWins
+                                                                       : Exchange::DefenderWins);
+}
+
+// The attacker always throws three dice and keeps the highest ones, whatever
+// its dice count says.
+void diceToss(Game& g, ExchangeList& list, int a, int d)
+{
+    std::array<int, 3> att{};
+    std::array<int, 3> def{};
+    for (int i = 0; i < 3; ++i) {
+        att[i] = dieFace(g.rng.rand() % kDieSides);
+        def[i] = dieFace(g.rng.rand() % kDieSides);
+    }
+    sortAttackerDice(att);
+    sortDefenderDice(def);
+    compareDice(list, att, def, a, d);
+}
+
+void turnSome(Game& g, ExchangeList& list, Exchange from, Exchange to)
+{
+    for (int i = 0; i < list.count; ++i)
+        if (list.items[i] == from && adjustmentTurns(g.rng.rand() % kTurnSides)) list.items[i] = to;
 }
 
 }  // namespace
@@ -73,7 +106,7 @@ ExchangeList scoreBattle(Game& g, int32_t attackScoring, int a, int d)
             break;
         case ScoringWildlyRandom: {
             // An attacker without armies (only a damaged file gives one) rolls once.
-            int rolls = a >= 1 ? g.rng.rand() % a + 1 : 1;
+            int rolls = a >= 1 ? wildRolls(g.rng.rand() % a) : 1;
             evenRolls(g, list, std::min(rolls, kMaxExchanges));
             break;
         }
@@ -85,6 +118,39 @@ ExchangeList scoreBattle(Game& g, int32_t attackScoring, int a, int d)
             break;
     }
     return list;
+}
+
+BattleAdjustments battleAdjustments(const Game& g, int from, int to, int defender)
+{
+    const Player& attacker = g.playerRecords[g.state.currentPlayer];
+    BattleAdjustments adjust;
+    adjust.newContinentPenalty = g.settings.rules.newContinentPenalty == 1 &&
+                                 g.territories[from].continent != g.territories[to].continent;
+    adjust.cheat = isHuman(g.playerRecords[defender]) && attacker.cheats == 1;
+    adjust.weakComputer = !isHuman(attacker) && attacker.intelligence < 4;
+    return adjust;
+}
+
+void adjustExchanges(Game& g, ExchangeList& list, const BattleAdjustments& adjust)
+{
+    if (adjust.newContinentPenalty) turnSome(g, list, Exchange::AttackerWins, Exchange::DefenderWins);
+    // The coin is tossed in every battle, whoever fights.
+    const bool coinActs = cheatCoinActs(g.rng.rand() % kCoinSides);
+    if (adjust.cheat && coinActs) turnSome(g, list, Exchange::DefenderWins, Exchange::AttackerWins);
+    if (adjust.weakComputer) turnSome(g, list, Exchange::AttackerWins, Exchange::DefenderWins);
+}
+
+int exchangesFought(const ExchangeList& list, int a, int d)
+{
+    int fought = 0;
+    for (; fought < list.count; ++fought) {
+        if (d < 1 || a < 2) break;
+        if (list.items[fought] == Exchange::AttackerWins)
+            --d;
+        else
+            --a;
+    }
+    return fought;
 }
 
 }  // namespace orv
