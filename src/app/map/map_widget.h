@@ -7,13 +7,17 @@
 #include "map/label_sprites.h"
 #include "map/map_image.h"
 #include "map/map_transform.h"
+#include "map/screen_painter.h"
 #include "map/view_raster.h"
 #include "model/game.h"
 
 namespace orv {
 
+// A scroll request: move along an axis by an amount, or go to a position on it.
+enum class ScrollAxis : int32_t { Horizontal = 0, Vertical = 1, HorizontalTo = 2, VerticalTo = 3 };
+
 // The main window's client area: the zoomed, scrolled map while a game is
-// shown (screenMode 0) and the full-window screens otherwise. Zoom, scroll
+// shown (ScreenMode::Map) and the full-window screens otherwise. Zoom, scroll
 // position and ranges live in the game's display settings, so saving and the
 // hit test see what is shown.
 class MapWidget : public QAbstractScrollArea {
@@ -27,9 +31,9 @@ public:
     // centred.
     void updateScrollRanges();
 
-    // Axis 0 / 1: move horizontally / vertically by amount; 2 / 3: go to
-    // position amount. Only on the map screen and along an axis that scrolls.
-    void scrollMap(int axis, int amount);
+    // Moves by amount, or goes to position amount (HorizontalTo, VerticalTo).
+    // Only on the map screen and along an axis that scrolls.
+    void scrollMap(ScrollAxis axis, int amount);
 
     // The image was replaced or its pixels changed: convert it all at the next paint.
     void imageReplaced();
@@ -48,7 +52,8 @@ public:
     QSize clientSize() const;
     MapView view() const;
     bool dragging() const { return dragging_; }
-    const QImage& titlePicture() const { return title_; }
+    const QImage& titlePicture() const { return screen_.title; }
+    void setNewArmiesEstimate(NewArmiesEstimate estimate) { screen_.newArmies = std::move(estimate); }
 
 signals:
     // A left-button release that did not end a drag, in client coordinates.
@@ -66,14 +71,14 @@ protected:
 
 private:
     void syncScrollBars();
-    void onScrollBar(int axis, int value);
+    void onScrollBar(ScrollAxis to, int value);
     void paintGameMap(QPainter& p, const QRect& dirty);
 
     Game& game_;
     MapImage& image_;
     ViewRaster raster_;
     LabelSprites labelSprites_;
-    QImage title_;
+    ScreenAssets screen_;
     std::vector<QPoint> overlay_;
     QPoint anchor_;  // (0, 0): no button held
     bool dragging_ = false;

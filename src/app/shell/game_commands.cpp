@@ -46,9 +46,9 @@ bool MainWindow::selectMap()
     if (!accepted) return false;
     for (;;) {
         game_.flags.noGame = 1;
-        game_.display.screenMode = 4;
+        game_.display.screenMode = ScreenMode::Loading;
         map_->repaintNow();
-        if (game_.state.mapSource == -1 && !chooseMapFile(game_, *ui_, *ui_)) return false;
+        if (game_.state.mapSource == MapSource::MapFile && !chooseMapFile(game_, *ui_, *ui_)) return false;
         if (!loadMap(game_, image_, *ui_)) {
             showStop(QStringLiteral("Unable to load file: '%1'").arg(mapPathOf(game_)),
                      QStringLiteral("File Open error"));
@@ -57,7 +57,7 @@ bool MainWindow::selectMap()
         deriveMapTables(game_, image_);
         map_->imageReplaced();
         map_->updateScrollRanges();
-        game_.display.screenMode = 2;
+        game_.display.screenMode = ScreenMode::MapPreview;
         // The preview shows the continents, each in a colour of its own.
         for (int t = 1; t <= game_.territoryCount; ++t) {
             const int c = game_.territories[t].continent;
@@ -72,12 +72,13 @@ bool MainWindow::selectMap()
             answer = dialog.answer();
         });
         if (answer == UseThisMapDialog::Answer::Yes) break;
-        if (answer == UseThisMapDialog::Answer::Cancelled || game_.state.mapSource != -1) return false;
+        if (answer == UseThisMapDialog::Answer::Cancelled || game_.state.mapSource != MapSource::MapFile)
+            return false;
     }
     for (int t = 1; t <= game_.territoryCount; ++t) game_.territories[t].owner = 0;
     recolourTerritories(game_, image_, -1);
     map_->imageReplaced();
-    game_.display.screenMode = 0;
+    game_.display.screenMode = ScreenMode::Map;
     map_->repaintNow();
     return true;
 }
@@ -88,14 +89,14 @@ bool MainWindow::startNewGame()
     GameStateBlock& s = game_.state;
     s.currentPlayer = s.roundNumber = s.blockadeActive = s.markedTerritory = s.armiesToPlace = 0;
     s.fromTerritory = s.toTerritory = 0;
-    s.gamePhase = PhaseHeld;
+    s.gamePhase = GamePhase::Held;
     s.campaignActive = 0;
     game_.territoryCount = game_.continentCount = 0;
     if (!selectMap()) {
         game_.flags.noGame = 1;
         destroyMapImage(image_);
         map_->imageReplaced();
-        game_.display.screenMode = 1;
+        game_.display.screenMode = ScreenMode::Title;
         map_->updateScrollRanges();
         map_->repaintNow();
         game_.flags.busy = 0;
@@ -103,7 +104,7 @@ bool MainWindow::startNewGame()
     }
     game_.flags.busy = 0;
     game_.flags.noGame = 0;
-    s.gamePhase = PhaseSetUp;
+    s.gamePhase = GamePhase::SetUp;
     setStepTimer(true);
     createStatusPanel();
     map_->updateScrollRanges();
@@ -116,11 +117,11 @@ LoadOutcome MainWindow::loadSavedGameAndMap()
     game_.flags.noGame = 1;
     game_.state.campaignActive = 0;
     map_->updateScrollRanges();
-    game_.display.screenMode = 4;
+    game_.display.screenMode = ScreenMode::Loading;
     map_->repaintNow();
     const LoadOutcome read = readSavedGame(game_, *ui_, *ui_);
     if (read != LoadOutcome::Loaded) {
-        game_.display.screenMode = 1;
+        game_.display.screenMode = ScreenMode::Title;
         map_->repaintNow();
         return read;
     }
@@ -130,12 +131,12 @@ LoadOutcome MainWindow::loadSavedGameAndMap()
     if (!loadMap(game_, image_, *ui_) || game_.territoryCount != savedTerritories) {
         showStop(QStringLiteral("Unable to load map: '%1'").arg(mapPathOf(game_)),
                  QStringLiteral("File Open error"));
-        game_.display.screenMode = 1;
+        game_.display.screenMode = ScreenMode::Title;
         return LoadOutcome::Failed;
     }
     deriveMapTables(game_, image_);
     map_->imageReplaced();
-    game_.display.screenMode = 0;
+    game_.display.screenMode = ScreenMode::Map;
     game_.flags.busy = 0;
     game_.flags.noGame = 0;
     createStatusPanel();
@@ -190,22 +191,16 @@ void MainWindow::restartGame()
         ui_->showMessage("No Game is in progress", "Unable to restart the game", MessageIcon::Warning);
         return;
     }
-    game_.flags.busy = 1;
     if (gameInProgress()) {
-        showStatusPanel(false);
-        const auto answer =
-            QtMessages(this).askYesNoCancel("Do you want to restart your current game?", "Game in progress");
-        dropQueuedInput();
-        showStatusPanel(true);
-        if (answer != QtMessages::Answer::Yes) {
-            game_.flags.busy = 0;
-            return;
-        }
+        auto answer = QtMessages::Answer::Cancel;
+        runModal([&] {
+            answer = QtMessages(this).askYesNoCancel("Do you want to restart your current game?",
+                                                     "Game in progress");
+        });
+        if (answer != QtMessages::Answer::Yes) return;
     }
-    game_.state.gamePhase = PhaseRestart;
-    gameStep(game_, *ui_, 0);
-    dropQueuedInput();
-    game_.flags.busy = 0;
+    game_.state.gamePhase = GamePhase::Restart;
+    runStep(0);
 }
 
 void MainWindow::saveConfiguration()
@@ -223,7 +218,7 @@ void MainWindow::requestExit()
 {
     game_.flags.busy = 1;
     showStatusPanel(false);
-    if (game_.flags.noGame == 1 || game_.state.gamePhase == PhaseGameWon) {
+    if (game_.flags.noGame == 1 || game_.state.gamePhase == GamePhase::GameWon) {
         if (game_.flags.noGame == 0) endCurrentGame();
         closing_ = true;
         close();

@@ -70,12 +70,12 @@ void MainWindow::pauseGame()
 
 void MainWindow::showBarCharts()
 {
-    if (game_.state.gamePhase < 0 || game_.flags.noGame == 1) {
+    if (isSetUpPhase(game_.state.gamePhase) || game_.flags.noGame == 1) {
         ui_->showMessage("No Game is in progress", "Unable to Show Statistics", MessageIcon::Warning);
         return;
     }
     recountPlayers(game_);
-    game_.display.screenMode = 10;
+    game_.display.screenMode = ScreenMode::BarCharts;
     showStatusPanel(false);
     map_->repaintNow();
 }
@@ -93,7 +93,9 @@ void MainWindow::choosePlacementBox()
     runModal([this] {
         PlacementBoxTypeDialog dialog(
             game_,
-            [this](int boxType) { runArmyCountBox(game_, shell_, this, ArmyCountBox::Mode::Test, boxType); },
+            [this](int boxType) {
+                runArmyCountBox(game_, shell_, this, boxType, ArmyCountBox::Mode::Test, 0, 35);
+            },
             this);
         dialog.exec();
     });

@@ -5,7 +5,6 @@
 #include <QKeyEvent>
 #include <cstdlib>
 
-#include "map/bar_chart_painter.h"
 #include "map/hit_test.h"
 #include "map/map_highlighter.h"
 #include "map/map_widget.h"
@@ -16,6 +15,7 @@
 #include "rules/game_step.h"
 #include "rules/new_armies.h"
 #include "shell/blocking_pause.h"
+#include "shell/busy_scope.h"
 #include "shell/qt_file_dialogs.h"
 #include "shell/qt_game_ui.h"
 #include "shell/sound_player.h"
@@ -34,7 +34,7 @@ std::string environment(const char* name)
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
 {
-    game_.display.screenMode = 1;
+    game_.display.screenMode = ScreenMode::Title;
     setWindowTitle(QStringLiteral("Orvantis"));
     map_ = new MapWidget(game_, image_, this);
     setCentralWidget(map_);
@@ -47,8 +47,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     game_.rng.seed(static_cast<uint32_t>(QDateTime::currentMSecsSinceEpoch() & 0xFFFF));
     configPath_ = configurationPath(environment("XDG_CONFIG_HOME"), environment("HOME"));
     applyStartupSettings();
-    game_.display.screenMode = 1;
-    setNewArmiesEstimate([](const Game& g, int p) { return computeNewArmies(g, p); });
+    game_.display.screenMode = ScreenMode::Title;
+    map_->setNewArmiesEstimate([](const Game& g, int p) { return computeNewArmies(g, p); });
     buildMenus();
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &MainWindow::tick);
@@ -60,7 +60,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
 MainWindow::~MainWindow()
 {
     timer_.stop();
-    panel_.reset();
+    delete panel_;
 }
 
 void MainWindow::applyStartupSettings()
@@ -76,17 +76,17 @@ void MainWindow::applyStartupSettings()
 
 void MainWindow::finishStartUp()
 {
-    game_.display.screenMode = 1;
+    game_.display.screenMode = ScreenMode::Title;
     map_->updateScrollRanges();
     map_->repaintNow();
-    sounds_->playSound(12);
+    sounds_->playSound(SoundEvent::Welcome);
     dropQueuedInput();
     game_.flags.busy = 0;
 }
 
 bool MainWindow::gameInProgress() const
 {
-    return game_.flags.noGame == 0 && game_.state.gamePhase != PhaseGameWon;
+    return game_.flags.noGame == 0 && game_.state.gamePhase != GamePhase::GameWon;
 }
 
 bool MainWindow::confirmQuit()
@@ -128,74 +128,82 @@ bool MainWindow::setStepTimer(bool on)
 
 void MainWindow::runModal(const std::function<void()>& dialog)
 {
-    const int wasBusy = game_.flags.busy;
+    const bool insideStep = game_.flags.busy != 0;
     const bool wasShown = panel_ && panel_->isVisible();
-    game_.flags.busy = 1;
-    showStatusPanel(false);
-    dialog();
-    dropQueuedInput();
-    // A box opened from inside a game step must not let the timer back in
-    // before the step has returned.
-    game_.flags.busy = wasBusy;
-    showStatusPanel(wasBusy ? wasShown : true);
+    {
+        // A box opened from inside a game step must not let the timer back
+        // in before the step has returned: the scope gives back the step's hold.
+        const BusyScope busy(game_);
+        showStatusPanel(false);
+        dialog();
+    }
+    showStatusPanel(insideStep ? wasShown : true);
 }
 
 void MainWindow::createStatusPanel()
 {
     if (!panel_) {
-        panel_ = std::make_unique<StatusPanel>(game_, shell_, map_->viewport());
-        connect(panel_.get(), &StatusPanel::focusToMainWindow, this, [this] { setFocus(); });
+        panel_ = new StatusPanel(game_, shell_, map_->viewport());
+        connect(panel_, &StatusPanel::focusToMainWindow, this, [this] { setFocus(); });
     }
     setFocus();
 }
 
+StatusPanel* MainWindow::statusPanel()
+{
+    return panel_;
+}
+
 void MainWindow::destroyStatusPanel()
 {
-    panel_.reset();
+    delete panel_;
 }
 
 void MainWindow::showStatusPanel(bool shown)
 {
     // The bar charts cover the whole window; the panel waits for the map.
-    if (panel_) panel_->setVisible(shown && game_.display.screenMode != 10);
+    if (panel_) panel_->setVisible(shown && game_.display.screenMode != ScreenMode::BarCharts);
 }
 
 void MainWindow::tick()
 {
     if (game_.flags.busy || game_.flags.noGame || map_->dragging()) return;
-    if (game_.state.gamePhase == PhaseHeld) {
+    if (game_.state.gamePhase == GamePhase::Held) {
         resumePausedGame(game_, *ui_);
         return;
     }
-    game_.flags.busy = 1;
-    gameStep(game_, *ui_, 0);
-    if (shell_.windowInactive == 1 && game_.flags.noGame == 0) gameStep(game_, *ui_, 0);
-    dropQueuedInput();
-    game_.flags.busy = 0;
+    // In the background the timer's steps come two at a time.
+    runStep(0, shell_.windowInactive == 1);
+}
+
+void MainWindow::runStep(int clicked, bool again)
+{
+    const BusyScope busy(game_);
+    gameStep(game_, *ui_, clicked);
+    if (again && game_.flags.noGame == 0) gameStep(game_, *ui_, 0);
 }
 
 void MainWindow::onMapClicked(QPoint position)
 {
-    if (game_.display.screenMode == 10) {
-        game_.display.screenMode = 0;
+    if (game_.display.screenMode == ScreenMode::BarCharts) {
+        game_.display.screenMode = ScreenMode::Map;
         map_->repaintNow();
         showStatusPanel(true);
         return;
     }
     if (game_.flags.busy || game_.flags.noGame) return;
-    game_.flags.busy = 1;
+    // The rings' pauses let timers in; the game is held from the click on.
+    const BusyScope busy(game_);
     const HitResult hit = hitTestTerritory(game_, image_, map_->view(), position.x(), position.y());
     highlighter_->answerClick(hit);
-    gameStep(game_, *ui_, hit.territory);
-    dropQueuedInput();
-    game_.flags.busy = 0;
+    runStep(hit.territory);
 }
 
 void MainWindow::leaveGame()
 {
     setStepTimer(false);
     destroyStatusPanel();
-    game_.display.screenMode = 1;
+    game_.display.screenMode = ScreenMode::Title;
     setWindowTitle(QStringLiteral("Orvantis"));
     destroyMapImage(image_);
     map_->imageReplaced();
@@ -214,16 +222,16 @@ void MainWindow::keyPressEvent(QKeyEvent* event)
             break;
         }
         case Qt::Key_Left:
-            map_->scrollMap(0, -50);
+            map_->scrollMap(ScrollAxis::Horizontal, -50);
             break;
         case Qt::Key_Up:
-            map_->scrollMap(1, -50);
+            map_->scrollMap(ScrollAxis::Vertical, -50);
             break;
         case Qt::Key_Right:
-            map_->scrollMap(0, 50);
+            map_->scrollMap(ScrollAxis::Horizontal, 50);
             break;
         case Qt::Key_Down:
-            map_->scrollMap(1, 50);
+            map_->scrollMap(ScrollAxis::Vertical, 50);
             break;
         default:
             break;
@@ -251,7 +259,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
     }
     setStepTimer(false);
     destroyStatusPanel();
-    sounds_->playSound(5);  // the farewell plays to its end
+    sounds_->playSound(SoundEvent::Farewell);  // it plays to its end
     event->accept();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QTimer>
 #include <functional>
 #include <memory>
@@ -36,7 +37,7 @@ public:
     MapWidget& mapWidget() { return *map_; }
     MapHighlighter& highlighter() { return *highlighter_; }
     SoundPlayer& sounds() { return *sounds_; }
-    StatusPanel* statusPanel() { return panel_.get(); }
+    StatusPanel* statusPanel();
     QtGameUi& ui() { return *ui_; }
     bool timerRunning() const { return timer_.isActive(); }
     const std::string& configurationFile() const { return configPath_; }
@@ -78,6 +79,10 @@ protected:
 private:
     void buildMenus();
     void tick();
+    // One step of the turn state machine with the game held: clicked is the
+    // territory a click hit (-1 beside every territory, 0 for the timer and a
+    // restart). With again, a second timer step follows while a game goes on.
+    void runStep(int clicked, bool again = false);
     void onMapClicked(QPoint position);
     bool selectMap();
     LoadOutcome loadSavedGameAndMap();
@@ -94,7 +99,7 @@ private:
     MapWidget* map_ = nullptr;
     std::unique_ptr<MapHighlighter> highlighter_;
     std::unique_ptr<SoundPlayer> sounds_;
-    std::unique_ptr<StatusPanel> panel_;
+    QPointer<StatusPanel> panel_;  // owned by the map's viewport, its parent
     std::unique_ptr<QtGameUi> ui_;
     QTimer timer_;
     bool closing_ = false;

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "game_phase.h"
 #include "limits.h"
 
 namespace orv {
@@ -23,9 +24,21 @@ struct GameFlagsBlock {
 };
 inline constexpr int kGameFlagsBlockSize = 40;
 
+// Where the game's map comes from. Stored in saved games.
+enum class MapSource : int32_t {
+    MapFile = -1,  // the file at mapPath
+    Orvantis = 0,  // the built-in maps
+    Australia = 1,
+};
+
+constexpr bool isBuiltInMap(MapSource s)
+{
+    return s == MapSource::Orvantis || s == MapSource::Australia;
+}
+
 struct GameStateBlock {
     int32_t currentPlayer = 1;
-    int32_t gamePhase = 200;
+    GamePhase gamePhase = GamePhase::Held;
     int32_t gameEndedMark = 0;  // -1 once a game has ended; stored, never read
     int32_t armiesToPlace = 0;
     int32_t candidatePairCount = 0;
@@ -40,7 +53,7 @@ struct GameStateBlock {
     int32_t lastDefender = 0;
     int32_t weakestPlayer = 0;
     int32_t mapType = 0;
-    int32_t mapSource = 0;  // -1 a map file, 0 and 1 the built-in maps
+    MapSource mapSource = MapSource::Orvantis;
     int32_t campaignActive = 0;
     std::array<char, kPathSize> savedGamePath{};
     std::array<char, kPathSize> mapPath{};

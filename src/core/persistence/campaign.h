@@ -18,7 +18,7 @@ namespace orv {
 // Game does), leaving every territory's owner and armies as they are. True on
 // success; it shows the messages of its own failures.
 using MapLoader =
-    std::function<bool(Game& g, MapImage& image, int32_t mapSource, const std::string& mapPath)>;
+    std::function<bool(Game& g, MapImage& image, MapSource mapSource, const std::string& mapPath)>;
 
 // "Create a Campaign": asks for the file, the campaign's texts and the
 // winner's, writes the header, then offers to add scenarios until told No.
@@ -33,13 +33,13 @@ int addScenario(Game& g, Campaign& campaign, MapImage& image, const MapLoader& l
                 FileDialogPort& dialogs, const WriteCall& write = {});
 
 // Loads the campaign's current scenario into g and image and starts it in
-// phase 0 ("Load Campaign" with continuing 0, which asks for the file; the
+// RoundStart ("Load Campaign" with continuing 0, which asks for the file; the
 // next scenario after a game ends with continuing 1, which uses
 // campaign.path). On Loaded the game is ready: the caller creates the status
 // panel, recomputes the scroll ranges, recolours the territories, repaints
 // and starts the step timer, ending the game if the timer fails. Cancelled
 // (only with continuing 0) when the dialog was, which also sets screenMode to
-// 1; Failed leaves the caller to apply the defaults.
+// ScreenMode::Title; Failed leaves the caller to apply the defaults.
 LoadOutcome playCampaign(Game& g, Campaign& campaign, MapImage& image, int continuing, MessagePort& messages,
                          FileDialogPort& dialogs, const WriteCall& write = {});
 

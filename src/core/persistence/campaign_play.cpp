@@ -70,7 +70,7 @@ void startScenario(Game& g, const Campaign& campaign)
     g.state.armiesToPlace = 0;
     g.state.fromTerritory = 0;
     g.state.toTerritory = 0;
-    g.state.gamePhase = PhaseRoundStart;
+    g.state.gamePhase = GamePhase::RoundStart;
     g.state.roundNumber = 1;
     g.state.currentPlayer = r.firstPlayer;
     g.flags.startingPlayer = r.firstPlayer;
@@ -115,7 +115,7 @@ LoadOutcome playCampaign(Game& g, Campaign& campaign, MapImage& image, int conti
         const FileChoice chosen = chooseFile(
             FileDialogKind::Open, campaignDialogRequest("Select a Campaign to Load"), messages, dialogs);
         if (chosen.outcome == FileDialogOutcome::Cancelled) {
-            g.display.screenMode = 1;
+            g.display.screenMode = ScreenMode::Title;
             return LoadOutcome::Cancelled;
         }
         if (chosen.outcome == FileDialogOutcome::Failed) return LoadOutcome::Failed;
@@ -187,7 +187,7 @@ LoadOutcome playCampaign(Game& g, Campaign& campaign, MapImage& image, int conti
     g = *staged;
     image = std::move(picture);
 
-    g.display.screenMode = 0;
+    g.display.screenMode = ScreenMode::Map;
     dialogs.showCampaignInformation(campaignInformation(campaign));
     g.flags.busy = 0;
     snapshotStartPosition(g);

@@ -66,12 +66,12 @@ bool decodeInto(ByteReader& in, Game& staged)
 }
 
 // A paused game is stored in the phase it was paused in: the file has no room
-// for that phase besides, and a game loaded in PhaseHeld could not tell where
+// for that phase besides, and a game loaded in GamePhase::Held could not tell where
 // to resume.
 GameStateBlock storedState(const Game& g)
 {
     GameStateBlock b = g.state;
-    if (b.gamePhase == PhaseHeld && g.flags.noGame == 0 && g.step.phaseBeforePause != PhaseHeld)
+    if (b.gamePhase == GamePhase::Held && g.flags.noGame == 0 && g.step.phaseBeforePause != GamePhase::Held)
         b.gamePhase = g.step.phaseBeforePause;
     return b;
 }
@@ -167,7 +167,7 @@ LoadOutcome readSavedGame(Game& g, MessagePort& messages, FileDialogPort& dialog
 {
     const FileChoice choice = chooseFile(FileDialogKind::Open, loadSavedGameRequest(), messages, dialogs);
     if (choice.outcome == FileDialogOutcome::Cancelled) {
-        g.display.screenMode = 1;
+        g.display.screenMode = ScreenMode::Title;
         return LoadOutcome::Cancelled;
     }
     if (choice.outcome == FileDialogOutcome::Failed) return LoadOutcome::Failed;

@@ -55,7 +55,7 @@ int saveGame(Game& g, const Palette& colourTable, MessagePort& messages, FileDia
              const WriteCall& write = {});
 
 // The Load Game command: asks for a file, then readSavedGameFile. Cancelled
-// when the dialog was; that also sets screenMode to 1 (the title screen) for
+// when the dialog was; that also sets screenMode to ScreenMode::Title for
 // the caller to repaint. A failed dialog has shown its message and is Failed.
 LoadOutcome readSavedGame(Game& g, MessagePort& messages, FileDialogPort& dialogs);
 

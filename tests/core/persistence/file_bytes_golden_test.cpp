@@ -86,7 +86,7 @@ std::vector<Pinned> savedGamesOfASeededGame(uint32_t seed)
     const Palette colours = stripedColourTable();
     int steps = 0;
     for (int stop : {0, 40, 400, 200000}) {
-        while (steps < stop && g->flags.noGame == 0 && g->state.gamePhase != PhaseGameWon) {
+        while (steps < stop && g->flags.noGame == 0 && g->state.gamePhase != GamePhase::GameWon) {
             gameStep(*g, ui, 0);
             ui.calls.clear();
             ++steps;
@@ -174,7 +174,7 @@ TEST(FileBytes, CampaignHeadersAndScenariosAreUnchanged)
     auto g = settingsOfAUser();
     testing::RecordingMessages messages;
     MapImage image;
-    g->state.mapSource = 0;
+    g->state.mapSource = MapSource::Orvantis;
     ASSERT_TRUE(loadInternalMap(*g, image, messages));
     for (int t = 1; t <= g->territoryCount; ++t) {
         g->territories[t].owner = 1 + t % 3;

@@ -67,7 +67,7 @@ TEST_P(HostileSavedGame, IsBroughtIntoRangeAndPlaysOn)
     ASSERT_TRUE(decodeSavedGame(bytes, *g)) << h.what;
     EXPECT_EQ(h.read(*g), h.expected) << h.what;
     testing::RecordingUi ui;
-    for (int i = 0; i < kPlaySteps && g->state.gamePhase != PhaseGameWon; ++i) {
+    for (int i = 0; i < kPlaySteps && g->state.gamePhase != GamePhase::GameWon; ++i) {
         gameStep(*g, ui, 0);
         ui.calls.clear();
     }
@@ -127,7 +127,7 @@ TEST(Saturation, GrowingCountersStopAtTheEndOfTheirRange)
     g->state.bonusMultiplier = INT32_MAX - 1;
     for (int32_t& c : g->capturesByRound) c = INT32_MAX;
     testing::RecordingUi ui;
-    for (int i = 0; i < kPlaySteps && g->state.gamePhase != PhaseGameWon; ++i) {
+    for (int i = 0; i < kPlaySteps && g->state.gamePhase != GamePhase::GameWon; ++i) {
         gameStep(*g, ui, 0);
         ui.calls.clear();
     }
