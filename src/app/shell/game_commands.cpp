@@ -87,7 +87,7 @@ bool MainWindow::startNewGame()
     GameStateBlock& s = game_.state;
     s.currentPlayer = s.roundNumber = s.blockadeActive = s.markedTerritory = s.armiesToPlace = 0;
     s.fromTerritory = s.toTerritory = 0;
-    s.gamePhase = GamePhase::Held;
+    enterPhase(game_, GamePhase::Held);
     s.campaignActive = 0;
     game_.territoryCount = game_.continentCount = 0;
     if (!selectMap()) {
@@ -102,11 +102,13 @@ bool MainWindow::startNewGame()
     }
     game_.flags.busy = 0;
     game_.flags.noGame = 0;
-    s.gamePhase = GamePhase::SetUp;
+    enterPhase(game_, GamePhase::SetUp);
     setStepTimer(true);
     createStatusPanel();
     map_->updateScrollRanges();
     showStatusPanel(true);
+    // The panel opens on the player of the set-up; the steps start from a real one.
+    repairLoadedGame(game_);
     return true;
 }
 
@@ -197,7 +199,7 @@ void MainWindow::restartGame()
         });
         if (answer != QtMessages::Answer::Yes) return;
     }
-    game_.state.gamePhase = GamePhase::Restart;
+    enterPhase(game_, GamePhase::Restart);
     runStep(0);
 }
 
