@@ -107,6 +107,7 @@ private:
     void runStep(int clicked, bool again = false);
     void onMapClicked(QPoint position);
     bool selectMap();
+    void showLoadingScreen();
     LoadOutcome loadSavedGameAndMap();
     void applyStartupSettings();
     bool gameInProgress() const;
