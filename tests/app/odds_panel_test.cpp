@@ -170,7 +170,8 @@ void OddsPanelTest::attackUntilItFallsRepeatsTheClicks()
         while (clicked->state.fromTerritory == from && clicked->state.toTerritory == to) {
             if (clicked->state.gamePhase == GamePhase::Attack)
                 gameStep(*clicked, quiet, 0);
-            else if (clicked->state.gamePhase == GamePhase::ContinueAttack && clicked->territories[from].armies > stopAt)
+            else if (clicked->state.gamePhase == GamePhase::ContinueAttack &&
+                     clicked->territories[from].armies > stopAt)
                 gameStep(*clicked, quiet, to);
             else
                 break;

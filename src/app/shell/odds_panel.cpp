@@ -68,7 +68,8 @@ void OddsPanel::setEnabledByPlayer(bool on)
 bool OddsPanel::attackChosen() const
 {
     const GameStateBlock& s = game_.state;
-    if (game_.flags.noGame != 0 || !isPlayerSlot(s.currentPlayer) || !isHuman(game_.playerRecords[s.currentPlayer]))
+    if (game_.flags.noGame != 0 || !isPlayerSlot(s.currentPlayer) ||
+        !isHuman(game_.playerRecords[s.currentPlayer]))
         return false;
     if (s.gamePhase != GamePhase::Attack && s.gamePhase != GamePhase::ContinueAttack) return false;
     if (!ownedBy(game_, s.fromTerritory, s.currentPlayer) || !isTerritory(game_, s.toTerritory)) return false;

@@ -30,7 +30,10 @@ double fairShare(int sides, Predicate predicate)
 inline constexpr int kMasks = 1 << kMaxExchanges;
 using ListChances = std::vector<double>;
 
-ListChances noLists() { return ListChances(static_cast<size_t>((kMaxExchanges + 1) * kMasks), 0.0); }
+ListChances noLists()
+{
+    return ListChances(static_cast<size_t>((kMaxExchanges + 1) * kMasks), 0.0);
+}
 
 int maskOf(const ExchangeList& list)
 {
@@ -111,7 +114,8 @@ ListChances scoredLists(int32_t scoring, int a, int d)
             return diceLists(a, d);
         case ScoringWildlyRandom: {
             std::array<double, kMaxExchanges + 1> rolls{};
-            for (int r = 0; r < a; ++r) rolls[static_cast<size_t>(std::min(wildRolls(r), kMaxExchanges))] += 1.0 / a;
+            for (int r = 0; r < a; ++r)
+                rolls[static_cast<size_t>(std::min(wildRolls(r), kMaxExchanges))] += 1.0 / a;
             for (int k = 1; k <= kMaxExchanges; ++k)
                 if (rolls[static_cast<size_t>(k)] > 0) addEvenRolls(lists, k, rolls[static_cast<size_t>(k)]);
             break;
@@ -176,8 +180,14 @@ std::pair<int, int> scoringClass(int32_t scoring, int a, int d)
 }
 
 // Nine exchanges at most: more armies than these never stop an attack early.
-int cappedAttacker(int a) { return std::min(a, kMaxExchanges + 1); }
-int cappedDefender(int d) { return std::min(d, kMaxExchanges); }
+int cappedAttacker(int a)
+{
+    return std::min(a, kMaxExchanges + 1);
+}
+int cappedDefender(int d)
+{
+    return std::min(d, kMaxExchanges);
+}
 
 std::vector<AttackOutcome> foughtOutcomes(const ListChances& lists, int a, int d)
 {
@@ -219,20 +229,46 @@ public:
     const std::vector<AttackOutcome>& at(int a, int d)
     {
         const Key key = keyOf(a, d);
+        // Most keys are small: a plain table finds them; the map holds the rest.
+        const auto [first, second, cappedA, cappedD] = key;
+        const bool small = first >= 0 && first <= kSmallClass && second >= 0 && second <= 2;
+        const size_t slot =
+            small
+                ? static_cast<size_t>(
+                      ((first * 3 + second) * (kMaxExchanges + 2) + cappedA) * (kMaxExchanges + 1) + cappedD)
+                : 0;
+        if (small && known_[slot] != nullptr) return *known_[slot];
         auto found = outcomes_.find(key);
-        if (found != outcomes_.end()) return found->second;
-        const std::pair<int, int> cls{std::get<0>(key), std::get<1>(key)};
-        auto lists = lists_.find(cls);
-        if (lists == lists_.end()) lists = lists_.emplace(cls, adjustedLists(rules_, a, d)).first;
-        return outcomes_.emplace(key, foughtOutcomes(lists->second, cappedAttacker(a), cappedDefender(d)))
-            .first->second;
+        if (found == outcomes_.end()) {
+            const std::pair<int, int> cls{first, second};
+            auto lists = lists_.find(cls);
+            if (lists == lists_.end()) lists = lists_.emplace(cls, adjustedLists(rules_, a, d)).first;
+            found =
+                outcomes_.emplace(key, foughtOutcomes(lists->second, cappedAttacker(a), cappedDefender(d)))
+                    .first;
+        }
+        if (small) known_[slot] = &found->second;
+        return found->second;
     }
 
 private:
     OddsRules rules_;
     std::map<std::pair<int, int>, ListChances> lists_;
     std::map<std::tuple<int, int, int, int>, std::vector<AttackOutcome>> outcomes_;
+    static constexpr int kSmallClass = 10;
+    std::vector<const std::vector<AttackOutcome>*> known_ = std::vector<const std::vector<AttackOutcome>*>(
+        static_cast<size_t>((kSmallClass + 1) * 3 * (kMaxExchanges + 2) * (kMaxExchanges + 1)), nullptr);
 };
+
+// out[i] += chance * below[i] for i in [begin, end): the table's inner loop,
+// vectorised with the cost model that allows a remainder loop.
+#if defined(__GNUC__) && !defined(__clang__)
+__attribute__((optimize("tree-vectorize", "vect-cost-model=dynamic")))
+#endif
+void addScaled(double* __restrict out, const double* __restrict below, double chance, int begin, int end)
+{
+    for (int i = begin; i < end; ++i) out[i] += chance * below[i];
+}
 
 // Where along a row of the table the outcomes may change: below ten the
 // early stop, then the scoring's own thresholds (the "Pure Logic" pairs at
@@ -245,7 +281,8 @@ std::vector<int> rowBreaks(int a, int maxD)
     breaks.push_back(maxD + 1);
     std::sort(breaks.begin(), breaks.end());
     breaks.erase(std::unique(breaks.begin(), breaks.end()), breaks.end());
-    breaks.erase(std::remove_if(breaks.begin(), breaks.end(), [&](int d) { return d > maxD + 1; }), breaks.end());
+    breaks.erase(std::remove_if(breaks.begin(), breaks.end(), [&](int d) { return d > maxD + 1; }),
+                 breaks.end());
     return breaks;
 }
 
@@ -296,8 +333,7 @@ double pressingOnByTable(OutcomeTables& tables, int maxA, int maxD)
                 }
                 const double* __restrict below =
                     rows[static_cast<size_t>((a - o.attackerLoss) % kRows)].data() - o.defenderLoss;
-                const double chance = o.chance;
-                for (int d = first; d < end; ++d) out[d] += chance * below[d];
+                addScaled(out, below, o.chance, first, end);
             }
             // An attack the attacker loses nothing in leads along the same row.
             if (sameRowCount == 1) {
@@ -307,11 +343,69 @@ double pressingOnByTable(OutcomeTables& tables, int maxA, int maxD)
             } else if (sameRowCount > 1) {
                 for (int d = first; d < end; ++d)
                     for (int k = 0; k < sameRowCount; ++k)
-                        out[d] += sameRow[static_cast<size_t>(k)].chance * out[d - sameRow[static_cast<size_t>(k)].defenderLoss];
+                        out[d] += sameRow[static_cast<size_t>(k)].chance *
+                                  out[d - sameRow[static_cast<size_t>(k)].defenderLoss];
             }
         }
     }
     return rows[static_cast<size_t>(maxA % kRows)][static_cast<size_t>(maxD)];
+}
+
+// Where along a diagonal of the table (a + d fixed) the outcomes may change:
+// near either end the early stop and the small armies, then the scoring's
+// thresholds in the attacker's armies (the roll counts, the dice counts, the
+// "Pure Logic" pairs) and in the defender's, and where the two sides are even.
+std::vector<int> diagonalBreaks(int t, int low, int high)
+{
+    std::vector<int> breaks{low, high + 1};
+    for (int k = 0; k <= kMaxExchanges + 2; ++k) {
+        breaks.push_back(low + k);
+        breaks.push_back(high + 1 - k);
+        breaks.push_back(k);
+        breaks.push_back(t - k);
+    }
+    for (int threshold : {16, 20, 31, 51}) breaks.push_back(threshold);
+    for (int threshold : {10, 20}) breaks.push_back(t - threshold);
+    for (int k = -1; k <= 2; ++k) breaks.push_back(t / 2 + k);
+    std::sort(breaks.begin(), breaks.end());
+    breaks.erase(std::unique(breaks.begin(), breaks.end()), breaks.end());
+    breaks.erase(std::remove_if(breaks.begin(), breaks.end(), [&](int a) { return a < low || a > high + 1; }),
+                 breaks.end());
+    return breaks;
+}
+
+// The same table by diagonals of equal a + d: every attack lowers a + d, so
+// a diagonal depends only on the nine before it and each pass over it is a
+// plain sum the compiler can vectorise. For scoring whose outcomes change
+// with every attacker count ("Wildly Random") the rows serve better.
+double pressingOnByDiagonals(OutcomeTables& tables, int maxA, int maxD)
+{
+    constexpr int kDiagonals = kMaxExchanges + 1;
+    std::vector<std::vector<double>> diagonals(kDiagonals,
+                                               std::vector<double>(static_cast<size_t>(maxA + 1), 0.0));
+    for (int t = 1; t <= maxA + maxD; ++t) {
+        double* __restrict out = diagonals[static_cast<size_t>(t % kDiagonals)].data();
+        const int low = std::max(1, t - maxD);
+        const int high = std::min(maxA, t);
+        if (high == t) out[t] = 1.0;          // the defender has no army left
+        if (low == 1 && t > 1) out[1] = 0.0;  // one army left
+        const int first = std::max(2, low);
+        const int last = std::min(high, t - 1);
+        if (first > last) continue;
+        std::fill(out + first, out + last + 1, 0.0);
+        const std::vector<int> breaks = diagonalBreaks(t, first, last);
+        for (size_t b = 0; b + 1 < breaks.size(); ++b) {
+            const int begin = breaks[b];
+            const int end = breaks[b + 1];
+            for (const AttackOutcome& o : tables.at(begin, t - begin)) {
+                const int lost = o.attackerLoss + o.defenderLoss;
+                const double* __restrict below =
+                    diagonals[static_cast<size_t>((t - lost) % kDiagonals)].data() - o.attackerLoss;
+                addScaled(out, below, o.chance, begin, end);
+            }
+        }
+    }
+    return diagonals[static_cast<size_t>((maxA + maxD) % kDiagonals)][static_cast<size_t>(maxA)];
 }
 
 // Exchanges that are all won by the attacker with the same chance, one
@@ -404,7 +498,9 @@ BattleOdds battleOdds(const OddsRules& rules, int a, int d, OddsMethod method)
     if (method == OddsMethod::Fastest && win >= 0)
         odds.captureByPressing = pressingOnIndependent(win, a, d);
     else
-        odds.captureByPressing = pressingOnByTable(tables, a, d);
+        odds.captureByPressing = rules.attackScoring == ScoringWildlyRandom
+                                     ? pressingOnByTable(tables, a, d)
+                                     : pressingOnByDiagonals(tables, a, d);
     return odds;
 }
 

@@ -90,7 +90,8 @@ TEST(BattleOdds, ModuloBiasOfTheDrawsInUse)
 }
 
 // The chance of pressing on, straight from its definition over attackOutcomes.
-double pressingOnByRecursion(const OddsRules& rules, int a, int d, std::map<std::pair<int, int>, double>& memo)
+double pressingOnByRecursion(const OddsRules& rules, int a, int d,
+                             std::map<std::pair<int, int>, double>& memo)
 {
     if (d < 1) return 1;
     if (a < 2) return 0;
@@ -102,7 +103,8 @@ double pressingOnByRecursion(const OddsRules& rules, int a, int d, std::map<std:
     return memo[{a, d}] = p;
 }
 
-const int kScorings[] = {ScoringWeighted, ScoringDice, ScoringEvenChances, ScoringWildlyRandom, ScoringPureLogic};
+const int kScorings[] = {ScoringWeighted, ScoringDice, ScoringEvenChances, ScoringWildlyRandom,
+                         ScoringPureLogic};
 const Sides kSetups[] = {Sides::Plain, Sides::Penalty, Sides::Cheat, Sides::WeakComputer};
 
 TEST(BattleOdds, TableAndClosedFormAgreeWithTheRecursion)
@@ -113,8 +115,8 @@ TEST(BattleOdds, TableAndClosedFormAgreeWithTheRecursion)
             const OddsRules rules = oddsRulesFor(*g);
             std::map<std::pair<int, int>, double> memo;
             for (auto [a, d] : {std::pair{2, 1}, {5, 3}, {12, 9}, {9, 12}, {25, 22}, {60, 45}}) {
-                SCOPED_TRACE(::testing::Message() << "scoring " << scoring << " setup " << int(setup) << " " << a
-                                                << " against " << d);
+                SCOPED_TRACE(::testing::Message() << "scoring " << scoring << " setup " << int(setup) << " "
+                                                  << a << " against " << d);
                 const double expected = pressingOnByRecursion(rules, a, d, memo);
                 EXPECT_NEAR(battleOdds(rules, a, d, OddsMethod::Table).captureByPressing, expected, 1e-12);
                 EXPECT_NEAR(battleOdds(rules, a, d).captureByPressing, expected, 1e-12);
