@@ -47,6 +47,9 @@ void MainWindow::buildMenus()
     QAction* odds = options->addAction(QStringLiteral("Show Battle Odds"), this, &MainWindow::showOddsPanel);
     odds->setCheckable(true);
     odds->setChecked(ExtraSettings(configPath_).flag(QStringLiteral("oddsPanel"), true));
+    QAction* log = options->addAction(QStringLiteral("Show Battle Log"), this, &MainWindow::showBattleLog);
+    log->setCheckable(true);
+    log->setChecked(battleLogShown());
     auto* views = new StatisticsCommands(*this);
     QMenu* statistics = menuBar()->addMenu(QStringLiteral("&Statistics"));
     statistics->addAction(QStringLiteral("Map Information"), views, &StatisticsCommands::showMapInformation);

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QDateTime>
+#include <QDockWidget>
 #include <QKeyEvent>
 #include <cstdlib>
 
@@ -9,11 +10,13 @@
 #include "map/map_highlighter.h"
 #include "map/map_widget.h"
 #include "model/model_ops.h"
+#include "persistence/atomic_file.h"
 #include "persistence/configuration.h"
 #include "persistence/defaults.h"
 #include "rules/end_of_game.h"
 #include "rules/game_step.h"
 #include "rules/new_armies.h"
+#include "shell/battle_log_panel.h"
 #include "shell/blocking_pause.h"
 #include "shell/busy_scope.h"
 #include "shell/extra_settings.h"
@@ -53,6 +56,17 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     applyStartupSettings();
     game_.display.screenMode = ScreenMode::Title;
     map_->setNewArmiesEstimate([](const Game& g, int p) { return computeNewArmies(g, p); });
+    auto* dock = new QDockWidget(QStringLiteral("Battle Log"), this);
+    dock->setObjectName(QStringLiteral("battleLogDock"));
+    dock->setAccessibleName(QStringLiteral("Battle Log"));
+    // Shown and hidden from the Options menu only, so the menu's mark stays true.
+    dock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
+    log_ = new BattleLogPanel(game_, dock);
+    dock->setWidget(log_);
+    addDockWidget(Qt::BottomDockWidgetArea, dock);
+    logDock_ = dock;
+    dock->setVisible(ExtraSettings(configPath_).flag(QStringLiteral("battleLog"), false));
+    connect(log_, &BattleLogPanel::saveRequested, this, &MainWindow::saveBattleLog);
     buildMenus();
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &MainWindow::tick);
@@ -147,6 +161,7 @@ void MainWindow::runModal(const std::function<void()>& dialog)
 void MainWindow::createStatusPanel()
 {
     if (!panel_) {
+        log_->clear();  // a new game's log
         panel_ = new StatusPanel(game_, shell_, map_->viewport());
         connect(panel_, &StatusPanel::focusToMainWindow, this, [this] { setFocus(); });
         odds_ = new OddsPanel(game_, panel_, map_->viewport());
@@ -170,6 +185,31 @@ void MainWindow::showOddsPanel(bool on)
 {
     ExtraSettings(configPath_).setFlag(QStringLiteral("oddsPanel"), on);
     if (odds_) odds_->setEnabledByPlayer(on);
+}
+
+void MainWindow::showBattleLog(bool on)
+{
+    ExtraSettings(configPath_).setFlag(QStringLiteral("battleLog"), on);
+    logDock_->setVisible(on);
+}
+
+bool MainWindow::battleLogShown() const
+{
+    return !logDock_->isHidden();
+}
+
+void MainWindow::saveBattleLog()
+{
+    FileDialogRequest request;
+    request.title = "Save Battle Log";
+    request.filters = {{"Text Files (*.txt)", "*.txt"}};
+    request.defaultExtension = "txt";
+    const FileChoice choice = ui_->chooseSaveFile(request);
+    if (choice.outcome != FileDialogOutcome::Chosen) return;
+    const QByteArray text = log_->text().toUtf8() + '\n';
+    const auto* bytes = reinterpret_cast<const uint8_t*>(text.constData());
+    writeFileReporting(choice.path, std::span<const uint8_t>(bytes, static_cast<size_t>(text.size())), *ui_,
+                       "Unable to create file '%s'", "Save Battle Log");
 }
 
 void MainWindow::attackUntilItFalls()

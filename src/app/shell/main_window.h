@@ -19,6 +19,7 @@ class MapWidget;
 class MapHighlighter;
 class StatusPanel;
 class OddsPanel;
+class BattleLogPanel;
 class SoundPlayer;
 class QtGameUi;
 
@@ -41,6 +42,7 @@ public:
     SoundPlayer& sounds() { return *sounds_; }
     StatusPanel* statusPanel();
     OddsPanel* oddsPanel();
+    BattleLogPanel& battleLog() { return *log_; }
     QtGameUi& ui() { return *ui_; }
     bool timerRunning() const { return timer_.isActive(); }
     const std::string& configurationFile() const { return configPath_; }
@@ -83,6 +85,10 @@ public:
     // territory falls or the attacker is down to the panel's limit.
     void attackUntilItFalls();
     void showOddsPanel(bool on);
+    void showBattleLog(bool on);
+    bool battleLogShown() const;
+    // The battle log's "Save as Text...": a file dialog, then the text.
+    void saveBattleLog();
     // Loads the campaign at path and starts its current scenario, as "Load
     // Campaign" does once its file dialog has been answered (a game in
     // progress is given up after the usual question). True when a scenario
@@ -139,8 +145,10 @@ private:
     MapWidget* map_ = nullptr;
     std::unique_ptr<MapHighlighter> highlighter_;
     std::unique_ptr<SoundPlayer> sounds_;
-    QPointer<StatusPanel> panel_;  // owned by the map's viewport, its parent
-    QPointer<OddsPanel> odds_;     // likewise
+    QPointer<StatusPanel> panel_;    // owned by the map's viewport, its parent
+    QPointer<OddsPanel> odds_;       // likewise
+    BattleLogPanel* log_ = nullptr;  // in a dock of the window
+    QWidget* logDock_ = nullptr;
     std::unique_ptr<QtGameUi> ui_;
     Campaign campaign_;
     uint8_t scenarioPlaying_ = 0;  // the campaign's scenario the loaded game was started from

@@ -1,8 +1,11 @@
 #include "shell/qt_game_ui.h"
 
+#include "shell/battle_log_panel.h"
+
 #include "map/map_highlighter.h"
 #include "settings/starting_player_dialog.h"
 #include "shell/army_count_box.h"
+#include "shell/battle_log_panel.h"
 #include "shell/blocking_pause.h"
 #include "shell/campaign_folder.h"
 #include "shell/main_window.h"
@@ -164,6 +167,11 @@ void QtGameUi::endGame()
 void QtGameUi::advanceCampaign()
 {
     window_.advanceCampaign();
+}
+
+void QtGameUi::logEvent(const GameLogEntry& entry)
+{
+    window_.battleLog().add(entry);
 }
 
 }  // namespace orv

@@ -37,6 +37,7 @@ public:
     bool takeExitRequest() override;
     void endGame() override;
     void advanceCampaign() override;
+    void logEvent(const GameLogEntry& entry) override;
 
 private:
     MainWindow& window_;

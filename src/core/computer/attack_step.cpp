@@ -66,6 +66,7 @@ ComputerAttack pressAttack(Game& g, GameUi& ui, int stage)
             computerMoveAfterCapture(g);
             // The bonus for an elimination is placed at once, then the attacks go on.
             const bool bonus = awardEliminationBonus(g);
+            if (bonus) logBonus(g, ui);
             clearPair(g, ui);
             return bonus ? ComputerAttack::BonusToPlace : ComputerAttack::Attacked;
         }

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "port/file_dialog_port.h"
+#include "port/game_log.h"
 #include "port/message_port.h"
 
 namespace orv {
@@ -73,6 +74,10 @@ public:
     // The rules have already reset the game record (resetAfterGame) before.
     virtual void endGame() = 0;
     virtual void advanceCampaign() = 0;
+
+    // The battle log: an attack fought or an event outside a battle, as it
+    // happens. Whoever keeps no log ignores it.
+    virtual void logEvent(const GameLogEntry&) {}
 };
 
 }  // namespace orv

@@ -11,6 +11,9 @@ namespace orv {
 
 namespace {
 
+BattleResult battleEnd(Game& g, GameUi& ui, int from, int to, int defender, int a, int d,
+                       int soleOwnerBefore);
+
 inline constexpr int32_t kAttacksReceivedLimit = 100000;
 
 void applyExchanges(Game& g, const ExchangeList& list, int from, int to, int defender)
@@ -76,14 +79,44 @@ BattleResult resolveBattle(Game& g, GameUi& ui)
     const int a = g.territories[from].armies;
     const int d = g.territories[to].armies;
     s.lastDefender = defender;
-    const int32_t marginBefore = a - d;
     computeSoleOwners(g);
     const int continent = g.territories[to].continent;
     const int soleOwnerBefore = isContinent(g, continent) ? g.continents[continent].soleOwner : 0;
 
-    ExchangeList list = scoreBattle(g, g.settings.rules.attackScoring, a, d);
-    adjustExchanges(g, list, battleAdjustments(g, from, to, defender));
+    GameLogEntry log;
+    ExchangeList list = scoreBattle(g, g.settings.rules.attackScoring, a, d, &log.draws);
+    adjustExchanges(g, list, battleAdjustments(g, from, to, defender), &log.draws);
     applyExchanges(g, list, from, to, defender);
+    const BattleResult result = battleEnd(g, ui, from, to, defender, a, d, soleOwnerBefore);
+    log.kind = LogKind::Battle;
+    log.round = s.roundNumber;
+    log.player = s.currentPlayer;
+    log.opponent = defender;
+    log.territory = from;
+    log.target = to;
+    log.attackerBefore = a;
+    log.defenderBefore = d;
+    log.attackerAfter = g.territories[from].armies;
+    log.defenderAfter = g.territories[to].armies;
+    log.attackScoring = g.settings.rules.attackScoring;
+    for (int i = 0; i < exchangesFought(list, a, d); ++i)
+        log.exchanges.push_back(list.items[i] == Exchange::AttackerWins);
+    log.result = result == BattleResult::Won          ? LogResult::Won
+                 : result == BattleResult::Eliminated ? LogResult::Eliminated
+                 : result == BattleResult::Captured   ? LogResult::Captured
+                                                      : LogResult::Fought;
+    ui.logEvent(log);
+    return result;
+}
+
+namespace {
+
+// What the exchanges came to: the sound of a battle without a capture, or
+// the capture with the winner check and a possible elimination.
+BattleResult battleEnd(Game& g, GameUi& ui, int from, int to, int defender, int a, int d, int soleOwnerBefore)
+{
+    GameStateBlock& s = g.state;
+    const int32_t marginBefore = a - d;
 
     const bool human = isHuman(g.playerRecords[s.currentPlayer]);
     if (g.territories[to].armies >= 1) {
@@ -105,6 +138,19 @@ BattleResult resolveBattle(Game& g, GameUi& ui)
         g.playerRecords[defender].status = StatusDead;
     });
     return BattleResult::Eliminated;
+}
+
+}  // namespace
+
+void logBonus(const Game& g, GameUi& ui)
+{
+    GameLogEntry log;
+    log.kind = LogKind::Bonus;
+    log.round = g.state.roundNumber;
+    log.player = g.state.currentPlayer;
+    log.opponent = g.state.lastDefender;
+    log.amount = g.state.armiesToPlace;
+    ui.logEvent(log);
 }
 
 bool awardEliminationBonus(Game& g)
@@ -142,6 +188,7 @@ HumanAttack humanAttack(Game& g, GameUi& ui)
         clearFromTerritory(g, ui);
         clearToTerritory(g, ui);
         if (awardEliminationBonus(g)) {
+            logBonus(g, ui);
             s.armyBoxMinimum = 0;
             return HumanAttack::BonusToPlace;
         }

@@ -36,4 +36,7 @@ HumanAttack humanAttack(Game& g, GameUi& ui);
 // the multiplier for the escalating modes and returns true.
 bool awardEliminationBonus(Game& g);
 
+// Tells the battle log of the bonus just awarded (armiesToPlace).
+void logBonus(const Game& g, GameUi& ui);
+
 }  // namespace orv

@@ -66,55 +66,65 @@ void pureLogic(ExchangeList& list, int a, int d)
 
 namespace {
 
+using Use = LoggedDraw::Use;
+
+int draw(Game& g, int sides, Use use, std::vector<LoggedDraw>* drawn)
+{
+    const int value = g.rng.rand() % sides;
+    if (drawn) drawn->push_back({use, sides, value});
+    return value;
+}
+
 // Every roll is drawn, also one beyond the ninth, so the draws stay in step.
-void evenRolls(Game& g, ExchangeList& list, int rolls)
+void evenRolls(Game& g, ExchangeList& list, int rolls, std::vector<LoggedDraw>* drawn)
 {
     for (int i = 0; i < rolls; ++i)
-        addExchange(list, rollIsAttackerWin(g.rng.rand() % kRollSides) ? Exchange::AttackerWins
-                                                                       : Exchange::DefenderWins);
+        addExchange(list, rollIsAttackerWin(draw(g, kRollSides, Use::Roll, drawn)) ? Exchange::AttackerWins
+                                                                                   : Exchange::DefenderWins);
 }
 
 // The attacker always throws three dice and keeps the highest ones, whatever
 // its dice count says.
-void diceToss(Game& g, ExchangeList& list, int a, int d)
+void diceToss(Game& g, ExchangeList& list, int a, int d, std::vector<LoggedDraw>* drawn)
 {
     std::array<int, 3> att{};
     std::array<int, 3> def{};
     for (int i = 0; i < 3; ++i) {
-        att[i] = dieFace(g.rng.rand() % kDieSides);
-        def[i] = dieFace(g.rng.rand() % kDieSides);
+        att[i] = dieFace(draw(g, kDieSides, Use::Die, drawn));
+        def[i] = dieFace(draw(g, kDieSides, Use::Die, drawn));
     }
     sortAttackerDice(att);
     sortDefenderDice(def);
     compareDice(list, att, def, a, d);
 }
 
-void turnSome(Game& g, ExchangeList& list, Exchange from, Exchange to)
+void turnSome(Game& g, ExchangeList& list, Exchange from, Exchange to, Use use,
+              std::vector<LoggedDraw>* drawn)
 {
     for (int i = 0; i < list.count; ++i)
-        if (list.items[i] == from && adjustmentTurns(g.rng.rand() % kTurnSides)) list.items[i] = to;
+        if (list.items[i] == from && adjustmentTurns(draw(g, kTurnSides, use, drawn))) list.items[i] = to;
 }
 
 }  // namespace
 
-ExchangeList scoreBattle(Game& g, int32_t attackScoring, int a, int d)
+ExchangeList scoreBattle(Game& g, int32_t attackScoring, int a, int d, std::vector<LoggedDraw>* drawn)
 {
     ExchangeList list;
     switch (attackScoring) {
         case ScoringDice:
-            diceToss(g, list, a, d);
+            diceToss(g, list, a, d, drawn);
             break;
         case ScoringWildlyRandom: {
             // An attacker without armies (only a damaged file gives one) rolls once.
-            int rolls = a >= 1 ? wildRolls(g.rng.rand() % a) : 1;
-            evenRolls(g, list, std::min(rolls, kMaxExchanges));
+            int rolls = a >= 1 ? wildRolls(draw(g, a, Use::RollCount, drawn)) : 1;
+            evenRolls(g, list, std::min(rolls, kMaxExchanges), drawn);
             break;
         }
         case ScoringPureLogic:
             pureLogic(list, a, d);
             break;
         default:  // "Weighted by # of armies", "Even Chances", and any unknown value
-            evenRolls(g, list, baseRolls(a));
+            evenRolls(g, list, baseRolls(a), drawn);
             break;
     }
     return list;
@@ -131,13 +141,17 @@ BattleAdjustments battleAdjustments(const Game& g, int from, int to, int defende
     return adjust;
 }
 
-void adjustExchanges(Game& g, ExchangeList& list, const BattleAdjustments& adjust)
+void adjustExchanges(Game& g, ExchangeList& list, const BattleAdjustments& adjust,
+                     std::vector<LoggedDraw>* drawn)
 {
-    if (adjust.newContinentPenalty) turnSome(g, list, Exchange::AttackerWins, Exchange::DefenderWins);
+    if (adjust.newContinentPenalty)
+        turnSome(g, list, Exchange::AttackerWins, Exchange::DefenderWins, Use::Penalty, drawn);
     // The coin is tossed in every battle, whoever fights.
-    const bool coinActs = cheatCoinActs(g.rng.rand() % kCoinSides);
-    if (adjust.cheat && coinActs) turnSome(g, list, Exchange::DefenderWins, Exchange::AttackerWins);
-    if (adjust.weakComputer) turnSome(g, list, Exchange::AttackerWins, Exchange::DefenderWins);
+    const bool coinActs = cheatCoinActs(draw(g, kCoinSides, Use::CheatCoin, drawn));
+    if (adjust.cheat && coinActs)
+        turnSome(g, list, Exchange::DefenderWins, Exchange::AttackerWins, Use::Cheat, drawn);
+    if (adjust.weakComputer)
+        turnSome(g, list, Exchange::AttackerWins, Exchange::DefenderWins, Use::WeakComputer, drawn);
 }
 
 int exchangesFought(const ExchangeList& list, int a, int d)

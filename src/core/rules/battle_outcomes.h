@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "model/game.h"
+#include "port/game_log.h"
 
 namespace orv {
 
@@ -70,7 +71,9 @@ void pureLogic(ExchangeList& list, int a, int d);
 // The exchanges an attack of a armies against d armies would fight under the
 // "Attack Scoring" setting, before any adjustment; draws from g.rng in the
 // order the scoring mode prescribes. At most nine exchanges are kept.
-ExchangeList scoreBattle(Game& g, int32_t attackScoring, int a, int d);
+// Each value drawn is added to drawn, when given, for the battle log.
+ExchangeList scoreBattle(Game& g, int32_t attackScoring, int a, int d,
+                         std::vector<LoggedDraw>* drawn = nullptr);
 
 // Which adjustments may act on the exchanges of currentPlayer's attack from
 // one territory on another owned by defender; none of this draws.
@@ -83,7 +86,8 @@ BattleAdjustments battleAdjustments(const Game& g, int from, int to, int defende
 
 // The penalty, the cheat and the handicap in this order; each draws once per
 // exchange it may turn, and the cheat's coin is tossed in every battle.
-void adjustExchanges(Game& g, ExchangeList& list, const BattleAdjustments& adjust);
+void adjustExchanges(Game& g, ExchangeList& list, const BattleAdjustments& adjust,
+                     std::vector<LoggedDraw>* drawn = nullptr);
 
 // How many exchanges of the list are fought by a armies against d: the
 // battle stops when the defender has no army left or the attacker one.

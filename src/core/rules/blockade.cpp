@@ -31,12 +31,20 @@ BlockadeDraw drawBlockade(Game& g, GameUi& ui)
         default:
             break;  // "None", and values no dialog gives
     }
+    GameLogEntry log;
+    log.round = s.roundNumber;
     if (r != 0) {
         s.blockadeActive = 0;
-        if (wasActive) ui.updateConnectorColour();
+        if (wasActive) {
+            ui.updateConnectorColour();
+            log.kind = LogKind::BlockadeLifted;
+            ui.logEvent(log);
+        }
         return BlockadeDraw::None;
     }
     s.blockadeActive = 1;
+    log.kind = wasActive ? LogKind::BlockadeGoesOn : LogKind::BlockadeBegins;
+    ui.logEvent(log);
     return wasActive ? BlockadeDraw::GoesOn : BlockadeDraw::Begins;
 }
 

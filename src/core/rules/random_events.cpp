@@ -40,6 +40,14 @@ int firstRebel(Game& g, int loser, bool interiorOnly)
 
 void passOver(Game& g, GameUi& ui, int t, int gainer)
 {
+    GameLogEntry log;
+    log.kind = LogKind::Rebellion;
+    log.round = g.state.roundNumber;
+    log.player = gainer;
+    log.opponent = g.territories[t].owner;
+    log.territory = t;
+    log.amount = g.territories[t].armies;
+    ui.logEvent(log);
     g.territories[t].owner = gainer;
     ui.flashTerritoryAndPause(t);
 }
@@ -131,6 +139,13 @@ void plagueCheck(Game& g, GameUi& ui)
         if (struck == 0 || ter.armies > g.territories[struck].armies) struck = t;
     }
     if (struck == 0 || g.territories[struck].armies < 10) return;
+    GameLogEntry log;
+    log.kind = LogKind::Plague;
+    log.round = g.state.roundNumber;
+    log.player = victim;
+    log.territory = struck;
+    log.amount = g.territories[struck].armies;
+    ui.logEvent(log);
     passThroughPhase(g, GamePhase::Plague, [&] {
         g.territories[struck].armies = 1;
         ui.playSound(SoundEvent::Plague);
