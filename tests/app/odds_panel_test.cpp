@@ -1,5 +1,8 @@
 // The battle odds beside the status panel, in the real main window.
+#include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QtTest>
@@ -11,6 +14,7 @@
 #include "port/quiet_ui.h"
 #include "rules/game_step.h"
 #include "shell/army_count_box.h"
+#include "shell/battle_log_panel.h"
 #include "shell/main_window.h"
 #include "shell/odds_panel.h"
 #include "shell/qt_game_ui.h"
@@ -23,11 +27,18 @@ namespace {
 // Answers every modal box: the map questions yes, the army box its maximum.
 class Answerer : public QObject {
 public:
+    QString saveAs;  // the name a file dialog is given
+
     Answerer()
     {
-        connect(&timer_, &QTimer::timeout, this, [] {
+        connect(&timer_, &QTimer::timeout, this, [this] {
             QWidget* modal = QApplication::activeModalWidget();
             if (!modal) return;
+            if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+                files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(saveAs);
+                static_cast<QDialog*>(files)->accept();
+                return;
+            }
             if (auto* box = qobject_cast<ArmyCountBox*>(modal)) {
                 box->accept();
                 return;
@@ -86,6 +97,7 @@ private slots:
     void cleanup();
     void showsTheOddsOfTheChosenAttackOnly();
     void attackUntilItFallsRepeatsTheClicks();
+    void battleLogListsTheAttacksAndSavesThem();
 
 private:
     MainWindow* window_ = nullptr;
@@ -120,6 +132,7 @@ void OddsPanelTest::showsTheOddsOfTheChosenAttackOnly()
     odds->refresh();
     QVERIFY(!odds->isVisible());  // nothing chosen yet
     QVERIFY(chooseAttack(g, 12, 5));
+    window_->ui().refreshTerritoryColors(-1);
     window_->ui().refreshStatus();
     odds->refresh();
     QVERIFY(odds->isVisible());
@@ -131,7 +144,7 @@ void OddsPanelTest::showsTheOddsOfTheChosenAttackOnly()
     for (auto* label : odds->findChildren<QLabel*>())
         if (label->buddy()) QVERIFY(!label->buddy()->accessibleName().isEmpty());
     QCOMPARE(odds->findChild<QPushButton*>()->accessibleName(), QStringLiteral("Attack until it falls"));
-    QCOMPARE(odds->findChild<QSpinBox*>()->accessibleName(), QStringLiteral("Stop at:"));
+    QCOMPARE(odds->findChild<QSpinBox*>()->accessibleName(), QStringLiteral("Stop at armies:"));
     if (const QByteArray dir = qgetenv("ORVANTIS_SCREENSHOTS"); !dir.isEmpty())
         window_->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/odds-panel.png"));
 
@@ -183,6 +196,38 @@ void OddsPanelTest::attackUntilItFallsRepeatsTheClicks()
         QCOMPARE(g.state.gamePhase, clicked->state.gamePhase);
         if (stopAt == 20 && g.territories[to].owner != 1) QVERIFY(g.territories[from].armies <= 20);
     }
+}
+
+void OddsPanelTest::battleLogListsTheAttacksAndSavesThem()
+{
+    Game& g = window_->game();
+    window_->showBattleLog(true);
+    QVERIFY(window_->battleLogShown());
+    g.settings.rules.attackScoring = ScoringDice;
+    QVERIFY(chooseAttack(g, 30, 25));
+    window_->ui().refreshTerritoryColors(-1);
+    window_->ui().refreshStatus();
+    window_->oddsPanel()->refresh();
+    window_->oddsPanel()->findChild<QSpinBox*>()->setValue(22);
+    window_->attackUntilItFalls();
+    const QStringList lines = window_->battleLog().text().split(QLatin1Char('\n'));
+    QVERIFY(lines.size() >= 2);
+    QVERIFY2(lines[0].startsWith(QStringLiteral("Round 1: ")) && lines[0].contains(QStringLiteral("dice ")),
+             qPrintable(lines[0]));
+    QCOMPARE(window_->battleLog().findChild<QPlainTextEdit*>()->accessibleName(),
+             QStringLiteral("Battle Log"));
+    QVERIFY(window_->oddsPanel()->isVisible());
+    if (const QByteArray dir = qgetenv("ORVANTIS_SCREENSHOTS"); !dir.isEmpty())
+        window_->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/battle-log.png"));
+
+    QTemporaryDir folder;
+    answerer_->saveAs = folder.filePath(QStringLiteral("log.txt"));
+    window_->saveBattleLog();
+    QFile saved(answerer_->saveAs);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(saved.readAll()).trimmed(), window_->battleLog().text().trimmed());
+    window_->showBattleLog(false);
+    QVERIFY(!window_->battleLogShown());
 }
 
 QTEST_MAIN(OddsPanelTest)

@@ -13,7 +13,8 @@ QString playerName(const Game& g, int p)
 {
     if (!isPlayerSlot(p)) return QStringLiteral("nobody");
     const auto& name = g.playerRecords[p].name;
-    const QString text = QString::fromLatin1(name.data(), static_cast<int>(strnlen(name.data(), name.size())));
+    const QString text =
+        QString::fromLatin1(name.data(), static_cast<int>(strnlen(name.data(), name.size())));
     return text.isEmpty() ? QStringLiteral("Player %1").arg(p) : text;
 }
 
@@ -36,7 +37,8 @@ QString drawsText(const GameLogEntry& e)
                 rolls << QString::number(d.value);
                 break;
             case Use::RollCount:
-                rollCount = QStringLiteral("%1 rolls (drew %2 of %3)").arg(d.value + 1).arg(d.value).arg(d.sides);
+                rollCount =
+                    QStringLiteral("%1 rolls (drew %2 of %3)").arg(d.value + 1).arg(d.value).arg(d.sides);
                 break;
             case Use::CheatCoin:
                 coin = QStringLiteral("cheat coin %1").arg(d.value);
@@ -57,7 +59,8 @@ QString drawsText(const GameLogEntry& e)
         // Drawn attacker, defender, attacker, ...
         QStringList attacker, defender;
         for (int i = 0; i < dice.size(); ++i) (i % 2 == 0 ? attacker : defender) << dice[i];
-        parts << QStringLiteral("dice %1 against %2").arg(attacker.join(QLatin1Char(' ')), defender.join(QLatin1Char(' ')));
+        parts << QStringLiteral("dice %1 against %2")
+                     .arg(attacker.join(QLatin1Char(' ')), defender.join(QLatin1Char(' ')));
     }
     if (!rollCount.isEmpty()) parts << rollCount;
     if (!rolls.isEmpty()) parts << QStringLiteral("rolls %1").arg(rolls.join(QLatin1Char(' ')));
@@ -73,7 +76,9 @@ QString resultText(const Game& g, const GameLogEntry& e)
         case LogResult::Captured:
             return QStringLiteral("territory %1 captured").arg(e.target);
         case LogResult::Eliminated:
-            return QStringLiteral("territory %1 captured, %2 eliminated").arg(e.target).arg(playerName(g, e.opponent));
+            return QStringLiteral("territory %1 captured, %2 eliminated")
+                .arg(e.target)
+                .arg(playerName(g, e.opponent));
         case LogResult::Won:
             return QStringLiteral("territory %1 captured, the game is won").arg(e.target);
         case LogResult::Fought:
@@ -91,17 +96,19 @@ QString battleLogLine(const Game& g, const GameLogEntry& e)
         case LogKind::Battle: {
             int won = 0;
             for (bool w : e.exchanges) won += w ? 1 : 0;
-            return round + QStringLiteral("%1 (territory %2, %3) attacks %4 (territory %5, %6): %7; %8 won, %9 lost; %10.")
-                               .arg(playerName(g, e.player))
-                               .arg(e.territory)
-                               .arg(armies(e.attackerBefore))
-                               .arg(playerName(g, e.opponent))
-                               .arg(e.target)
-                               .arg(armies(e.defenderBefore))
-                               .arg(drawsText(e))
-                               .arg(won)
-                               .arg(static_cast<int>(e.exchanges.size()) - won)
-                               .arg(resultText(g, e));
+            return round +
+                   QStringLiteral(
+                       "%1 (territory %2, %3) attacks %4 (territory %5, %6): %7; %8 won, %9 lost; %10.")
+                       .arg(playerName(g, e.player))
+                       .arg(e.territory)
+                       .arg(armies(e.attackerBefore))
+                       .arg(playerName(g, e.opponent))
+                       .arg(e.target)
+                       .arg(armies(e.defenderBefore))
+                       .arg(drawsText(e))
+                       .arg(won)
+                       .arg(static_cast<int>(e.exchanges.size()) - won)
+                       .arg(resultText(g, e));
         }
         case LogKind::Bonus:
             return round + QStringLiteral("%1 receives %2 for eliminating %3.")

@@ -8,7 +8,15 @@ namespace orv {
 // What the battle log shows: one entry for each attack and for each event
 // that changes the board outside a battle. Plain numbers: players and
 // territories by their numbers, the drawn values as drawn.
-enum class LogKind : uint8_t { Battle, Bonus, BlockadeBegins, BlockadeGoesOn, BlockadeLifted, Rebellion, Plague };
+enum class LogKind : uint8_t {
+    Battle,
+    Bonus,
+    BlockadeBegins,
+    BlockadeGoesOn,
+    BlockadeLifted,
+    Rebellion,
+    Plague
+};
 
 // How a logged battle ended.
 enum class LogResult : uint8_t { Fought, Captured, Eliminated, Won };
