@@ -1,13 +1,28 @@
 #include <QApplication>
 #include <QScreen>
+#include <QTimer>
+#include <cstdio>
 
 #include "shell/main_window.h"
+#include "startup/command_line.h"
+#include "startup/open_at_start.h"
 
 int main(int argc, char* argv[])
 {
+    // Read before QApplication: --help and --version need no display.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    const orv::CommandLine commandLine = orv::readCommandLine(arguments);
+    if (!commandLine.start) {
+        std::fputs(commandLine.out.toLocal8Bit().constData(), stdout);
+        std::fputs(commandLine.err.toLocal8Bit().constData(), stderr);
+        return commandLine.exitStatus;
+    }
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("orvantis"));
     QApplication::setApplicationDisplayName(QStringLiteral("Orvantis"));
+    QApplication::setApplicationVersion(QStringLiteral(ORVANTIS_VERSION));
 
     orv::MainWindow window;
     // Without a window manager "maximised" means nothing: fill the screen.
@@ -15,5 +30,9 @@ int main(int argc, char* argv[])
         window.setGeometry(screen->availableGeometry());
     window.showMaximized();
     window.finishStartUp();
+    // Once the loop runs, so that the file's messages and dialogs have a
+    // shown window to sit on.
+    QTimer::singleShot(0, &window,
+                       [&window, request = commandLine.request] { orv::openAtStart(window, request); });
     return QApplication::exec();
 }

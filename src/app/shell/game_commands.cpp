@@ -111,14 +111,14 @@ bool MainWindow::startNewGame()
     return true;
 }
 
-MainWindow::LoadOutcome MainWindow::loadSavedGameAndMap()
+MainWindow::LoadOutcome MainWindow::loadSavedGameAndMap(const std::string& path)
 {
     game_.flags.noGame = 1;
     game_.state.campaignActive = 0;
     map_->updateScrollRanges();
     game_.display.screenMode = 4;
     map_->repaintNow();
-    const int read = readSavedGame(game_, *ui_, *ui_);
+    const int read = path.empty() ? readSavedGame(game_, *ui_, *ui_) : readSavedGameFile(game_, path, *ui_);
     // The reader shows the title screen again when its dialog is cancelled.
     const bool cancelled = game_.display.screenMode == 1;
     if (!read) {
@@ -154,12 +154,17 @@ MainWindow::LoadOutcome MainWindow::loadSavedGameAndMap()
 
 void MainWindow::loadGame()
 {
+    loadGameFrom({});
+}
+
+void MainWindow::loadGameFrom(const std::string& path)
+{
     if (game_.flags.noGame == 0) {
         if (!confirmQuit()) return;
         endCurrentGame();
     }
     game_.flags.busy = 1;
-    const LoadOutcome outcome = loadSavedGameAndMap();
+    const LoadOutcome outcome = loadSavedGameAndMap(path);
     if (outcome == LoadOutcome::Loaded) return;
     // A Cancel in the file dialog is no failure: back to the title screen
     // with every setting as it was.
