@@ -58,10 +58,10 @@ void startNewGame(Game& g)
     for (int t = 1; t <= g.territoryCount; ++t) g.territories[t].owner = 0;
     g.flags.busy = 0;
     g.flags.noGame = 0;
-    s.gamePhase = PhaseSetUp;
+    s.gamePhase = GamePhase::SetUp;
 }
 
-std::unique_ptr<Game> newGameOnInternalMap(int mapSource)
+std::unique_ptr<Game> newGameOnInternalMap(MapSource mapSource)
 {
     auto g = std::make_unique<Game>();
     applyDefaultPalette(*g);

@@ -19,6 +19,6 @@ void startNewGame(Game& g);
 // One of the built-in maps (0 "Orvantis", 1 "Australia") with the default
 // players and rules, the human slot played by a Balanced computer, at New
 // Game; empty when the map does not load.
-std::unique_ptr<Game> newGameOnInternalMap(int mapSource);
+std::unique_ptr<Game> newGameOnInternalMap(MapSource mapSource);
 
 }  // namespace orv::bench

@@ -43,7 +43,7 @@ std::unique_ptr<Game> midGame(uint32_t seed)
 void BM_ComputerAttackStep(benchmark::State& state)
 {
     const auto prepared = midGame(7);
-    prepared->state.gamePhase = PhaseAttack;
+    prepared->state.gamePhase = GamePhase::Attack;
     auto g = std::make_unique<Game>();
     QuietUi ui;
     for (auto _ : state) {
@@ -58,7 +58,7 @@ BENCHMARK(BM_ComputerAttackStep);
 void BM_ComputerPlaceArmies(benchmark::State& state)
 {
     const auto prepared = midGame(7);
-    prepared->state.gamePhase = PhaseArmiesComputed;
+    prepared->state.gamePhase = GamePhase::ArmiesComputed;
     prepared->state.armiesToPlace = 25;
     auto g = std::make_unique<Game>();
     QuietUi ui;
@@ -77,7 +77,7 @@ BENCHMARK(BM_ComputerPlaceArmies);
 // a new seed each game. The map is loaded once, outside the timing.
 void BM_WholeGame(benchmark::State& state)
 {
-    const auto prepared = bench::newGameOnInternalMap(static_cast<int>(state.range(0)));
+    const auto prepared = bench::newGameOnInternalMap(static_cast<MapSource>(state.range(0)));
     if (!prepared) {
         state.SkipWithError("the built-in map does not load");
         return;
@@ -92,10 +92,10 @@ void BM_WholeGame(benchmark::State& state)
         g->rng.seed(seed++);
         state.ResumeTiming();
         int i = 0;
-        for (; i < kStepLimit && g->state.gamePhase != PhaseGameWon; ++i) gameStep(*g, ui, 0);
+        for (; i < kStepLimit && g->state.gamePhase != GamePhase::GameWon; ++i) gameStep(*g, ui, 0);
         steps += i;
         rounds += g->state.roundNumber;
-        if (g->state.gamePhase != PhaseGameWon) {
+        if (g->state.gamePhase != GamePhase::GameWon) {
             state.SkipWithError("a game was not won within the step limit");
             break;
         }
@@ -125,13 +125,13 @@ void BM_SlowestStep200(benchmark::State& state)
         g->rng.seed(seed++);
         state.ResumeTiming();
         int i = 0;
-        for (; i < kStepLimit && g->state.gamePhase != PhaseGameWon; ++i) {
+        for (; i < kStepLimit && g->state.gamePhase != GamePhase::GameWon; ++i) {
             const auto start = std::chrono::steady_clock::now();
             gameStep(*g, ui, 0);
             const auto end = std::chrono::steady_clock::now();
             stepMicros.push_back(std::chrono::duration<float, std::micro>(end - start).count());
         }
-        if (g->state.gamePhase != PhaseGameWon) {
+        if (g->state.gamePhase != GamePhase::GameWon) {
             state.SkipWithError("a game was not won within the step limit");
             break;
         }

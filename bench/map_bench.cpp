@@ -125,7 +125,7 @@ void BM_LoadType6Map4000x3000(benchmark::State& state)
         return;
     }
     auto g = std::make_unique<Game>();
-    g->state.mapSource = -1;
+    g->state.mapSource = MapSource::MapFile;
     setText(g->state.mapPath, file.path());
     MapImage image;
     SilentMessages messages;
@@ -140,12 +140,33 @@ void BM_LoadType6Map4000x3000(benchmark::State& state)
 }
 BENCHMARK(BM_LoadType6Map4000x3000)->Unit(benchmark::kMillisecond);
 
+// The worst case for the territory fill: a 6000 x 4096 picture with no
+// borders at all and 200 labels, where every territory's fill reaches the
+// whole picture.
+void BM_FillBorderless6000x4096(benchmark::State& state)
+{
+    auto g = std::make_unique<Game>();
+    g->territoryCount = 200;
+    for (int t = 1; t <= 200; ++t) {
+        g->territories[t].labelX = 15 + (t - 1) % 20 * 300;
+        g->territories[t].labelY = 200 + (t - 1) / 20 * 400;
+    }
+    MapImage image;
+    SilentMessages messages;
+    createMapImage(image, 6000, 4096, g->palette, messages);
+    for (auto _ : state) {
+        fillTerritories(image, *g);
+        benchmark::DoNotOptimize(image.pixels.data());
+    }
+}
+BENCHMARK(BM_FillBorderless6000x4096)->Unit(benchmark::kMillisecond);
+
 // Each built-in map, as New Game loads it (the picture, the records and the
 // description; the derived tables are not part of loadMap).
 void BM_LoadInternalMap(benchmark::State& state)
 {
     auto g = std::make_unique<Game>();
-    g->state.mapSource = static_cast<int32_t>(state.range(0));
+    g->state.mapSource = static_cast<MapSource>(state.range(0));
     MapImage image;
     SilentMessages messages;
     for (auto _ : state) {

@@ -119,7 +119,7 @@ inline ScratchFile& scratchFile()
 // the fuzzer must not open paths taken from its input.
 inline void playOnLoadedGame(Game& g)
 {
-    if (g.state.mapSource != 0 && g.state.mapSource != 1) return;
+    if (!isBuiltInMap(g.state.mapSource)) return;
     const int savedTerritories = g.territoryCount;
     MapImage image;
     QuietUi ui;
@@ -226,7 +226,7 @@ inline bool feedMapFile(Bytes data, uint8_t type, int subVersion)
     if (subVersion >= 0 && (data.size() < 2 || data[1] != subVersion)) return false;
     auto g = freshGame();
     SilentPorts ports;
-    g->state.mapSource = -1;
+    g->state.mapSource = MapSource::MapFile;
     setText(g->state.mapPath, scratchFile().hold(data));
     MapImage image;
     if (!loadMap(*g, image, ports)) return false;

@@ -55,7 +55,7 @@ std::unique_ptr<LoadedMap> builtInMap(int source)
 {
     auto m = std::make_unique<LoadedMap>();
     SilentPorts ports;
-    m->game->state.mapSource = source;
+    m->game->state.mapSource = static_cast<MapSource>(source);
     if (!loadMap(*m->game, m->image, ports)) {
         std::cerr << "make_corpus: built-in map " << source << " does not load\n";
         std::exit(1);
@@ -231,12 +231,12 @@ void dealGame(Game& g, int mapSource, const std::string& mapPath)
     g.flags.noGame = 0;
     g.flags.busy = 1;
     g.flags.startingPlayer = 1;
-    g.state.mapSource = mapSource;
+    g.state.mapSource = static_cast<MapSource>(mapSource);
     setText(g.state.mapPath, mapPath);
     setText(g.state.savedGamePath, "/home/player/games/first.sav");
     g.state.currentPlayer = 2;
     g.state.roundNumber = 3;
-    g.state.gamePhase = PhaseRoundStart;
+    g.state.gamePhase = GamePhase::RoundStart;
     for (int t = 1; t <= g.territoryCount; ++t) {
         g.territories[t].owner = 1 + (t - 1) % 4;
         g.territories[t].armies = 1 + (t * 7) % 11;
@@ -313,7 +313,7 @@ std::unique_ptr<LoadedMap> mapFrom(std::string_view target, const Buffer& bytes)
 {
     auto m = std::make_unique<LoadedMap>();
     SilentPorts ports;
-    m->game->state.mapSource = -1;
+    m->game->state.mapSource = MapSource::MapFile;
     setText(m->game->state.mapPath, scratchFile().hold(bytes));
     if (!loadMap(*m->game, m->image, ports)) {
         std::cerr << "make_corpus: the " << target << " map does not load\n";
@@ -360,7 +360,7 @@ int main(int argc, char** argv)
     writeSeed(root, "type6v1_map", "australia", encoded(encodeType6Map(*map1->game, map1->image)));
     writeSeed(root, "type6v1_map", "boxes", encoded(encodeType6Map(*boxesMap->game, boxesMap->image)));
     for (int source = 0; source < 2; ++source) {
-        const auto blob = internalMapBlob(source);
+        const auto blob = internalMapBlob(static_cast<MapSource>(source));
         writeSeed(root, "internal_map", source == 0 ? "orvantis" : "australia",
                   Buffer(blob.begin(), blob.end()));
     }
@@ -374,7 +374,7 @@ int main(int argc, char** argv)
         Game& g1 = *map1->game;
         dealGame(g1, 1, "Internal Map: Australia");
         g1.state.campaignActive = 1;
-        g1.state.gamePhase = PhaseGameWon;
+        g1.state.gamePhase = GamePhase::GameWon;
         writeSeed(root, "saved_game", "australia-won", encodeSavedGame(g1, map1->image.colourTable));
         Game& g2 = *boxesMap->game;
         dealGame(g2, -1, "/home/player/maps/boxes.map");

@@ -50,7 +50,7 @@ Scene& scene()
         Game& g = *s.game;
         applyDefaultPalette(g);
         applyDefaults(g);
-        g.state.mapSource = 0;
+        g.state.mapSource = MapSource::Orvantis;
         QuietUi ui;
         if (!loadMap(g, s.image, ui)) return s;
         deriveMapTables(g, s.image);
@@ -61,7 +61,7 @@ Scene& scene()
         }
         g.flags.noGame = 0;
         g.state.roundNumber = 3;
-        g.display.screenMode = 0;
+        g.display.screenMode = ScreenMode::Map;
         g.display.eraseOnRefresh = 1;
         g.display.showContinentValues = 1;
         recolourTerritories(g, s.image, -1);

@@ -72,7 +72,7 @@ bool chooseFile(QWidget* w, const QString& path)
 
 struct Position {
     std::vector<std::pair<int, int>> territories;  // owner, armies
-    int phase = 0;
+    GamePhase phase = GamePhase::Held;
     int player = 0;
     int round = 0;
     int armiesToPlace = 0;
@@ -185,7 +185,7 @@ void GameFlowTest::clickTerritory(int t)
 
 bool GameFlowTest::humanToPlace() const
 {
-    return game().state.currentPlayer == 1 && game().state.gamePhase == PhasePlaceSelect;
+    return game().state.currentPlayer == 1 && game().state.gamePhase == GamePhase::PlaceSelect;
 }
 
 int GameFlowTest::weakestEnemyNeighbour(int own) const
@@ -205,7 +205,7 @@ void GameFlowTest::placeAllOn(int t)
     QVERIFY(toPlace > 0);
     armyAnswer_ = -1;  // the box opens on the most it offers
     clickTerritory(t);
-    QTRY_VERIFY_WITH_TIMEOUT(game().state.gamePhase == PhaseSelectAttacker, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(game().state.gamePhase == GamePhase::SelectAttacker, 5000);
     QCOMPARE(armyPrompts_.last(), QStringLiteral("Number of armies: %1").arg(toPlace));
     QCOMPARE(game().territories[t].armies, before + toPlace);
 }
@@ -213,7 +213,7 @@ void GameFlowTest::placeAllOn(int t)
 void GameFlowTest::attackUntilCaptured(StatusPanel* panel)
 {
     for (int tries = 0; tries < 20; ++tries) {
-        QTRY_VERIFY_WITH_TIMEOUT(game().state.gamePhase == PhaseSelectAttacker, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(game().state.gamePhase == GamePhase::SelectAttacker, 5000);
         // The strongest of the human's territories against its weakest neighbour.
         int from = 0;
         for (int t = 1; t <= game().territoryCount; ++t)
@@ -224,13 +224,13 @@ void GameFlowTest::attackUntilCaptured(StatusPanel* panel)
         QVERIFY(from != 0);
         const int to = weakestEnemyNeighbour(from);
         clickTerritory(from);
-        QTRY_COMPARE_WITH_TIMEOUT(game().state.gamePhase, int(PhaseSelectDefender), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(game().state.gamePhase, GamePhase::SelectDefender, 5000);
         QTRY_COMPARE_WITH_TIMEOUT(panel->firstLine(), QStringLiteral("Select the defending"), 2000);
         clickTerritory(to);
         while (game().territories[to].owner != 1) {
             QTRY_VERIFY_WITH_TIMEOUT(
-                game().state.gamePhase != PhaseAttack || game().territories[to].owner == 1, 5000);
-            if (game().state.gamePhase != PhaseContinueAttack) break;
+                game().state.gamePhase != GamePhase::Attack || game().territories[to].owner == 1, 5000);
+            if (game().state.gamePhase != GamePhase::ContinueAttack) break;
             clickTerritory(to);
         }
         if (game().territories[to].owner == 1) {
@@ -245,7 +245,7 @@ void GameFlowTest::attackUntilCaptured(StatusPanel* panel)
 
 void GameFlowTest::freeMove(StatusPanel* panel)
 {
-    QTRY_COMPARE_WITH_TIMEOUT(game().state.gamePhase, int(PhaseSelectDonor), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(game().state.gamePhase, GamePhase::SelectDonor, 5000);
     int donor = 0, receiver = 0;
     for (int a = 1; a <= game().territoryCount && !receiver; ++a) {
         if (game().territories[a].owner != 1 || game().territories[a].armies < 3) continue;
@@ -259,7 +259,7 @@ void GameFlowTest::freeMove(StatusPanel* panel)
     const int donorBefore = game().territories[donor].armies;
     const int receiverBefore = game().territories[receiver].armies;
     clickTerritory(donor);
-    QTRY_COMPARE_WITH_TIMEOUT(game().state.gamePhase, int(PhaseSelectReceiver), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(game().state.gamePhase, GamePhase::SelectReceiver, 5000);
     QTRY_COMPARE_WITH_TIMEOUT(panel->firstLine(), QStringLiteral("Select territory to"), 2000);
     armyAnswer_ = 1;
     clickTerritory(receiver);
@@ -270,13 +270,13 @@ void GameFlowTest::freeMove(StatusPanel* panel)
 void GameFlowTest::playsAGameFromTitleToExit()
 {
     window_->finishStartUp();
-    QCOMPARE(game().display.screenMode, 1);
+    QCOMPARE(game().display.screenMode, ScreenMode::Title);
     QCOMPARE(window_->windowTitle(), QStringLiteral("Orvantis"));
 
     // New Game on "Orvantis", quick steps, a fixed draw of the dice.
     game().display.stepIntervalMs = 100;
     game().rng.seed(20240);
-    game().state.mapSource = 0;
+    game().state.mapSource = MapSource::Orvantis;
     window_->newGame();
     QCOMPARE(answerer_->seen.mid(0, 2), (QStringList{"Map Selection", "Use This Map?"}));
     QVERIFY(window_->timerRunning());
@@ -298,7 +298,7 @@ void GameFlowTest::playsAGameFromTitleToExit()
     clickTerritory(weakestEnemyNeighbour(base));
     QCOMPARE(panel->firstLine(), QStringLiteral("This territory does"));
     QCOMPARE(panel->secondLine(), QStringLiteral("not belong to you"));
-    QCOMPARE(game().state.gamePhase, int(PhaseSelectAttacker));
+    QCOMPARE(game().state.gamePhase, GamePhase::SelectAttacker);
 
     const int ownedBefore = game().playerRecords[1].ownedTerritories;
     attackUntilCaptured(panel);
@@ -308,7 +308,7 @@ void GameFlowTest::playsAGameFromTitleToExit()
     // Exit ends the attacks; one free move.
     // An Exit that is already waiting when the prompt appears counts for nothing.
     QTRY_COMPARE_WITH_TIMEOUT(panel->firstLine(), QStringLiteral("Select your attacking"), 5000);
-    QCOMPARE(game().state.gamePhase, int(PhaseSelectAttacker));
+    QCOMPARE(game().state.gamePhase, GamePhase::SelectAttacker);
     QVERIFY(click(panel, QStringLiteral("Exit")));
     freeMove(panel);
     if (QTest::currentTestFailed()) return;
@@ -321,12 +321,12 @@ void GameFlowTest::playsAGameFromTitleToExit()
     // Pause twice keeps the first phase; Exit resumes it.
     window_->pauseGame();
     window_->pauseGame();
-    QCOMPARE(game().state.gamePhase, int(PhaseHeld));
+    QCOMPARE(game().state.gamePhase, GamePhase::Held);
     QCOMPARE(panel->firstLine(), QStringLiteral("Game is paused"));
     QTest::qWait(250);  // ticks while paused change nothing
-    QCOMPARE(game().state.gamePhase, int(PhaseHeld));
+    QCOMPARE(game().state.gamePhase, GamePhase::Held);
     QVERIFY(click(panel, QStringLiteral("Exit")));
-    QTRY_COMPARE_WITH_TIMEOUT(game().state.gamePhase, int(PhasePlaceSelect), 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(game().state.gamePhase, GamePhase::PlaceSelect, 2000);
 
     // Save Game, play on, Load Game: the saved position comes back.
     const Position saved = Position::of(game());
@@ -346,7 +346,7 @@ void GameFlowTest::playsAGameFromTitleToExit()
     QVERIFY(Position::of(game()) == saved);
     QCOMPARE(game().flags.noGame, 0);
     QCOMPARE(game().flags.busy, 0);
-    QCOMPARE(game().display.screenMode, 0);
+    QCOMPARE(game().display.screenMode, ScreenMode::Map);
     QVERIFY(window_->timerRunning());
     QVERIFY(window_->statusPanel());
     QCOMPARE(window_->windowTitle(), QStringLiteral("Orvantis Round: %1").arg(saved.round));
@@ -362,7 +362,7 @@ void GameFlowTest::playsAGameFromTitleToExit()
     quitAnswer_ = QStringLiteral("&Yes");
     window_->requestExit();
     QCOMPARE(game().flags.noGame, 1);
-    QCOMPARE(game().display.screenMode, 1);
+    QCOMPARE(game().display.screenMode, ScreenMode::Title);
     QCOMPARE(window_->windowTitle(), QStringLiteral("Orvantis"));
     QVERIFY(!window_->statusPanel());
     QVERIFY(window_->isVisible());

@@ -113,9 +113,12 @@ void HighlighterTest::flashIsOnScreenDuringTheRealPause()
 void HighlighterTest::flashIsSilentWhenItWouldOnlySlowThingsDown()
 {
     struct Case {
-        int inactive, screenMode, interval, player;
+        int inactive;
+        ScreenMode screenMode;
+        int interval, player;
     };
-    for (Case c : {Case{1, 0, 400, 1}, Case{0, 10, 400, 1}, Case{0, 0, 100, 2}}) {
+    for (Case c : {Case{1, ScreenMode::Map, 400, 1}, Case{0, ScreenMode::BarCharts, 400, 1},
+                   Case{0, ScreenMode::Map, 100, 2}}) {
         shell_.windowInactive = c.inactive;
         game_->display.screenMode = c.screenMode;
         game_->display.stepIntervalMs = c.interval;
@@ -125,7 +128,7 @@ void HighlighterTest::flashIsSilentWhenItWouldOnlySlowThingsDown()
         QVERIFY(pauses_.empty() || (c.inactive == 0 && pauses_ == std::vector<int>{50}));
         pauses_.clear();
     }
-    game_->display.screenMode = 0;
+    game_->display.screenMode = ScreenMode::Map;
     shell_.windowInactive = 0;
     game_->display.stepIntervalMs = 100;
     game_->state.currentPlayer = 1;
@@ -155,7 +158,7 @@ void HighlighterTest::refreshRepaintsTheBoxEvenWhenTheColourWasRight()
 
 void HighlighterTest::refreshAllOnBarChartsPaintsOnlyWhenSomethingChanged()
 {
-    game_->display.screenMode = 10;
+    game_->display.screenMode = ScreenMode::BarCharts;
     highlighter_->refreshTerritoryColors(-1);
     QCOMPARE(counter_.paints, 0);
     game_->territories[2].owner = 1;
@@ -168,11 +171,11 @@ void HighlighterTest::refreshAllOnBarChartsPaintsOnlyWhenSomethingChanged()
 void HighlighterTest::marqueeLightsAndRestores()
 {
     game_->state.markedTerritory = 1;
-    game_->display.screenMode = 1;
+    game_->display.screenMode = ScreenMode::Title;
     int panelShown = 0;
     highlighter_->advanceGameOverMarquee([&] { ++panelShown; });
     QCOMPARE(panelShown, 1);
-    QCOMPARE(game_->display.screenMode, 0);
+    QCOMPARE(game_->display.screenMode, ScreenMode::Map);
     QCOMPARE(shownAt(1), QColor(255, 0, 255));
     QCOMPARE(shownAt(6), QColor(255, 0, 255));
     highlighter_->advanceGameOverMarquee([&] { ++panelShown; });

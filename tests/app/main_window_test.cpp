@@ -100,7 +100,7 @@ void MainWindowTest::startsOnTheTitleScreen()
     QVERIFY(!titleNotice().isEmpty());
     QCOMPARE(window.configurationFile(), (configHome_->path() + "/orvantis/WinOrva.CNF").toStdString());
     QCOMPARE(window.windowTitle(), QStringLiteral("Orvantis"));
-    QCOMPARE(window.game().display.screenMode, 1);
+    QCOMPARE(window.game().display.screenMode, ScreenMode::Title);
     QCOMPARE(window.game().flags.noGame, 1);
     QCOMPARE(window.game().flags.busy, 0);
     QVERIFY(!window.timerRunning());
@@ -136,7 +136,7 @@ void MainWindowTest::settingsOfTheConfigurationTakeEffect()
     QCOMPARE(g.display.placementBoxType, 2);
     QCOMPARE(g.palette[10], (Rgb{10, 20, 30}));
     QCOMPARE(std::string(textOf(g.playerRecords[1].name)), std::string("Ada"));
-    QCOMPARE(g.display.screenMode, 1);
+    QCOMPARE(g.display.screenMode, ScreenMode::Title);
 }
 
 void MainWindowTest::aBrokenConfigurationLeavesTheDefaults()
@@ -230,7 +230,7 @@ void MainWindowTest::newGameOnTheInternalMapStartsTheTimerAndThePanel()
     QVERIFY(window.game().territoryCount > 0);
     QVERIFY(window.timerRunning());
     QVERIFY(window.statusPanel() != nullptr);
-    QCOMPARE(window.game().display.screenMode, 0);
+    QCOMPARE(window.game().display.screenMode, ScreenMode::Map);
 }
 
 void MainWindowTest::exitDuringAGameAsksAndStaysOpen()
@@ -250,7 +250,7 @@ void MainWindowTest::exitDuringAGameAsksAndStaysOpen()
     window.requestExit();
     QVERIFY(answer.seen.contains(QStringLiteral("Game in progress")));
     QCOMPARE(window.game().flags.noGame, 1);
-    QCOMPARE(window.game().display.screenMode, 1);
+    QCOMPARE(window.game().display.screenMode, ScreenMode::Title);
     QVERIFY(window.isVisible());
     QVERIFY(!window.timerRunning());
 }
@@ -279,7 +279,7 @@ void MainWindowTest::loadGameCancelledKeepsTheSettingsAndABadFileIsReported()
     QCOMPARE(answerer_->seen, QStringList{"Load a Saved Game"});
     QVERIFY(texts.isEmpty());
     QCOMPARE(window.game().display.stepIntervalMs, 700);
-    QCOMPARE(window.game().display.screenMode, 1);
+    QCOMPARE(window.game().display.screenMode, ScreenMode::Title);
     QCOMPARE(window.game().flags.busy, 0);
 
     file = configHome_->filePath(QStringLiteral("short.sav"));
@@ -290,7 +290,7 @@ void MainWindowTest::loadGameCancelledKeepsTheSettingsAndABadFileIsReported()
     window.loadGame();
     QCOMPARE(texts, QStringList{"Unable to read this file"});
     QCOMPARE(window.game().flags.noGame, 1);
-    QCOMPARE(window.game().display.screenMode, 1);
+    QCOMPARE(window.game().display.screenMode, ScreenMode::Title);
     QVERIFY(!window.timerRunning());
 }
 

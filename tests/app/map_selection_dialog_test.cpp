@@ -54,7 +54,7 @@ void MapSelectionDialogTest::opensWithStoredChoiceChecked()
     const Case cases[] = {{-1, kFromFile}, {0, kOrvantis}, {1, kAustralia}, {7, kOrvantis}};
     for (const Case& c : cases) {
         orv::Game g;
-        g.state.mapSource = c.mapSource;
+        g.state.mapSource = static_cast<orv::MapSource>(c.mapSource);
         orv::MapSelectionDialog dialog(g);
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Map Selection"));
         for (const QString& text : {kOrvantis, kAustralia, kFromFile}) {
@@ -80,7 +80,8 @@ void MapSelectionDialogTest::everyWayOfClosingStoresTheChoice()
     };
     for (const Case& c : cases) {
         orv::Game g;
-        g.state.mapSource = c.mapSource == 0 ? 1 : 0;  // start from another choice
+        g.state.mapSource =
+            c.mapSource == 0 ? orv::MapSource::Australia : orv::MapSource::Orvantis;  // start elsewhere
         const int result = runAndClose(g, c.choice, [&](QDialog* d) {
             const QString how = QString::fromLatin1(c.how);
             if (how == QLatin1String("Esc"))
@@ -92,7 +93,7 @@ void MapSelectionDialogTest::everyWayOfClosingStoresTheChoice()
         });
         const QByteArray label = QByteArray(c.how) + " " + c.choice.toUtf8();
         QVERIFY2(result == c.result, label.constData());
-        QVERIFY2(g.state.mapSource == c.mapSource, label.constData());
+        QVERIFY2(static_cast<int>(g.state.mapSource) == c.mapSource, label.constData());
     }
 }
 

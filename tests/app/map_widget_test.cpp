@@ -81,8 +81,8 @@ void MapWidgetTest::smallMapIsCentredWithMarginAndFrame()
     QCOMPARE(shot.pixelColor(78, 200), QColor(64, 64, 64));      // bevel left of the map
     QCOMPARE(shot.pixelColor(721, 200), QColor(127, 127, 127));  // bevel right of the map
     QCOMPARE(shot.pixelColor(20, 20), QColor(96, 96, 96));       // margin
-    widget_->scrollMap(0, 50);
-    widget_->scrollMap(1, 50);
+    widget_->scrollMap(ScrollAxis::Horizontal, 50);
+    widget_->scrollMap(ScrollAxis::Vertical, 50);
     QCOMPARE(d.scrollX, -80);
     QCOMPARE(d.scrollY, -60);
 }
@@ -100,12 +100,12 @@ void MapWidgetTest::zoomedMapScrollsByArrowSteps()
     QCOMPARE(d.scrollY, 0);
     QCOMPARE(d.scrollMaxX, 480);
     QCOMPARE(d.scrollMaxY, 360);
-    widget_->scrollMap(0, 50);
+    widget_->scrollMap(ScrollAxis::Horizontal, 50);
     QCOMPARE(d.scrollX, 50);
-    for (int i = 0; i < 10; ++i) widget_->scrollMap(0, 50);
+    for (int i = 0; i < 10; ++i) widget_->scrollMap(ScrollAxis::Horizontal, 50);
     QCOMPARE(d.scrollX, 480);
     QCOMPARE(widget_->horizontalScrollBar()->value(), 480);
-    widget_->scrollMap(3, 1000);
+    widget_->scrollMap(ScrollAxis::VerticalTo, 1000);
     QCOMPARE(d.scrollY, 360);
     widget_->verticalScrollBar()->setValue(100);  // a released thumb
     QCOMPARE(d.scrollY, 100);
@@ -116,8 +116,8 @@ void MapWidgetTest::everyWindowPixelShowsTheMapPixelAClickHits()
     for (int zoom : {33, 150, 200, 1000}) {
         game_->display.zoomPercent = zoom;
         widget_->updateScrollRanges();
-        widget_->scrollMap(2, 37);
-        widget_->scrollMap(3, 23);
+        widget_->scrollMap(ScrollAxis::HorizontalTo, 37);
+        widget_->scrollMap(ScrollAxis::VerticalTo, 23);
         const QImage shot = grab();
         const MapView v = widget_->view();
         for (int y = 0; y < 600; y += 7)

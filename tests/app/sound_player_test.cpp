@@ -47,24 +47,29 @@ void SoundPlayerTest::eventsChooseTheirRecordingAndMode()
     g.sounds = SoundSettings{};
     ShellState shell;
     struct Case {
-        int event, player, recording;
+        SoundEvent event;
+        int player, recording;
         bool sync;
     };
     g.playerRecords[1].kind = Human;
     g.playerRecords[2].kind = Aggressive;
-    const Case cases[] = {{0, 1, 161, false},  {0, 2, 161, true},   {1, 1, 162, true},  {2, 2, 163, false},
-                          {5, 1, 166, true},   {10, 1, 171, false}, {10, 2, 171, true}, {12, 1, 173, true},
-                          {23, 1, 164, false}, {23, 2, 164, true},  {26, 2, 167, true}, {27, 2, 168, true}};
+    const Case cases[] = {
+        {SoundEvent::CaptureContinent, 1, 161, false}, {SoundEvent::CaptureContinent, 2, 161, true},
+        {SoundEvent::Blockade, 1, 162, true},          {SoundEvent::HumanGameWon, 2, 163, false},
+        {SoundEvent::Farewell, 1, 166, true},          {SoundEvent::CaptureTerritory, 1, 171, false},
+        {SoundEvent::CaptureTerritory, 2, 171, true},  {SoundEvent::Welcome, 1, 173, true},
+        {SoundEvent::PlayerEliminated, 1, 164, false}, {SoundEvent::PlayerEliminated, 2, 164, true},
+        {SoundEvent::ComputerBattleWon, 2, 167, true}, {SoundEvent::ComputerBattleLost, 2, 168, true}};
     for (const Case& c : cases) {
         g.state.currentPlayer = c.player;
         const auto choice = chooseSound(g, shell, c.event);
-        QVERIFY2(choice.has_value(), qPrintable(QString::number(c.event)));
+        QVERIFY2(choice.has_value(), qPrintable(QString::number(static_cast<int>(c.event))));
         QCOMPARE(choice->recording, c.recording);
         QCOMPARE(choice->synchronous, c.sync);
     }
-    QVERIFY(!chooseSound(g, shell, 13));  // New Round has no recording
-    QVERIFY(!chooseSound(g, shell, 11));
-    QVERIFY(!chooseSound(g, shell, -1));
+    QVERIFY(!chooseSound(g, shell, SoundEvent::NewRound));  // New Round has no recording
+    QVERIFY(!chooseSound(g, shell, static_cast<SoundEvent>(11)));
+    QVERIFY(!chooseSound(g, shell, static_cast<SoundEvent>(-1)));
 }
 
 void SoundPlayerTest::switchesAndInactiveWindowSilenceEverything()
@@ -72,13 +77,13 @@ void SoundPlayerTest::switchesAndInactiveWindowSilenceEverything()
     Game g;
     ShellState shell;
     g.sounds.soundErrorBeep = 0;
-    QVERIFY(!chooseSound(g, shell, 4));
-    QVERIFY(chooseSound(g, shell, 1));
+    QVERIFY(!chooseSound(g, shell, SoundEvent::Error));
+    QVERIFY(chooseSound(g, shell, SoundEvent::Blockade));
     g.sounds.soundEnabled = 0;
-    QVERIFY(!chooseSound(g, shell, 1));
+    QVERIFY(!chooseSound(g, shell, SoundEvent::Blockade));
     g.sounds.soundEnabled = 1;
     shell.windowInactive = 1;
-    QVERIFY(!chooseSound(g, shell, 1));
+    QVERIFY(!chooseSound(g, shell, SoundEvent::Blockade));
 }
 
 void SoundPlayerTest::lengthComesFromTheWaveHeader()
@@ -107,7 +112,7 @@ void SoundPlayerTest::synchronousSoundNeverHangs()
     QSignalSpy played(&player, &SoundPlayer::playing);
     QElapsedTimer clock;
     clock.start();
-    player.playSound(5);
+    player.playSound(SoundEvent::Farewell);
     QCOMPARE(played.count(), 1);
     if (SoundPlayer::audioOutputAvailable())
         QVERIFY(clock.elapsed() < 300 + 1000);  // bounded by the recording's length

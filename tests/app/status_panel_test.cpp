@@ -55,15 +55,15 @@ void StatusPanelTest::cleanup()
 void StatusPanelTest::promptsFollowPhaseAndPlayer()
 {
     struct Case {
-        int phase;
+        GamePhase phase;
         const char* first;
         const char* second;
     };
-    const Case cases[] = {{30, "Select your attacking", "territory"},
-                          {0, "Round: 1", " "},
-                          {15, "New armies to place:", "  5"},
-                          {200, "Game is paused", "Press 'Exit' to continue"},
-                          {100, "Congratulations", "Player 1"}};
+    const Case cases[] = {{GamePhase::SelectAttacker, "Select your attacking", "territory"},
+                          {GamePhase::RoundStart, "Round: 1", " "},
+                          {GamePhase::ArmiesComputed, "New armies to place:", "  5"},
+                          {GamePhase::Held, "Game is paused", "Press 'Exit' to continue"},
+                          {GamePhase::GameWon, "Congratulations", "Player 1"}};
     game_->state.armiesToPlace = 5;
     for (const Case& c : cases) {
         game_->state.gamePhase = c.phase;
@@ -71,7 +71,7 @@ void StatusPanelTest::promptsFollowPhaseAndPlayer()
         QCOMPARE(panel_->firstLine(), QString::fromLatin1(c.first));
         QCOMPARE(panel_->secondLine(), QString::fromLatin1(c.second));
     }
-    game_->state.gamePhase = 15;
+    game_->state.gamePhase = GamePhase::ArmiesComputed;
     panel_->refreshStatus();
     game_->state.armiesToPlace = 3;
     panel_->refreshStatus();
@@ -82,14 +82,14 @@ void StatusPanelTest::promptsFollowPhaseAndPlayer()
 
     game_->settings.rules.teamPlay = 1;
     game_->playerRecords[2].team = 7;
-    game_->state.gamePhase = 100;
+    game_->state.gamePhase = GamePhase::GameWon;
     panel_->refreshStatus();
     QCOMPARE(panel_->secondLine(), QStringLiteral("Team 7"));
 }
 
 void StatusPanelTest::identicalWarningsShowAgainAfterCodeZero()
 {
-    game_->state.gamePhase = 30;
+    game_->state.gamePhase = GamePhase::SelectAttacker;
     panel_->refreshStatus();
     panel_->showWarning(0);
     panel_->showWarning(2);
@@ -110,7 +110,7 @@ void StatusPanelTest::identicalWarningsShowAgainAfterCodeZero()
 void StatusPanelTest::nothingShowsBeforeTheFirstRound()
 {
     game_->state.roundNumber = 0;
-    game_->state.gamePhase = 30;
+    game_->state.gamePhase = GamePhase::SelectAttacker;
     panel_->refreshStatus();
     panel_->showWarning(1);
     QVERIFY(panel_->firstLine().trimmed().isEmpty());

@@ -86,7 +86,7 @@ int runInfo(const std::string& path, bool blob, const QString& pngPath, const QS
                       << " characters a map path may have.\n";
             return 2;
         }
-        g->state.mapSource = -1;
+        g->state.mapSource = orv::MapSource::MapFile;
         setText(g->state.mapPath, path);
         loaded = loadMap(*g, image, messages);
     }

@@ -8,8 +8,8 @@ namespace orv::sim {
 
 std::string checkInvariants(const Game& g)
 {
-    const int32_t phase = g.state.gamePhase;
-    if (phase < PhaseRoundStart || phase == PhaseHeld) return {};
+    const GamePhase phase = g.state.gamePhase;
+    if (isSetUpPhase(phase) || phase == GamePhase::Held) return {};
 
     if (!isPlayerSlot(g.state.currentPlayer))
         return "current player " + std::to_string(g.state.currentPlayer);
@@ -32,7 +32,7 @@ std::string checkInvariants(const Game& g)
     for (int p = 1; p <= kPlayerSlots; ++p) {
         const int32_t held = copy->playerRecords[p].ownedTerritories;
         total += held;
-        if (g.playerRecords[p].status == StatusActive && held == 0 && phase != PhaseGameWon)
+        if (g.playerRecords[p].status == StatusActive && held == 0 && phase != GamePhase::GameWon)
             return "player " + std::to_string(p) + " is active without territory";
     }
     if (total != g.territoryCount) return "recount finds " + std::to_string(total) + " owned territories";

@@ -13,7 +13,8 @@ namespace {
 void traceStep(std::FILE* out, const Game& g, int64_t step)
 {
     std::string line = std::to_string(step) + ' ' + std::to_string(g.state.roundNumber) + ' ' +
-                       std::to_string(g.state.currentPlayer) + ' ' + std::to_string(g.state.gamePhase) + ' ' +
+                       std::to_string(g.state.currentPlayer) + ' ' +
+                       std::to_string(static_cast<int32_t>(g.state.gamePhase)) + ' ' +
                        std::to_string(g.state.armiesToPlace);
     for (int t = 1; t <= g.territoryCount; ++t) {
         line += ' ';
@@ -43,7 +44,7 @@ GameResult playGame(Game& g, int64_t maxSteps, std::FILE* trace, bool check, con
             result.saveFailure = savePoint.save(g);
             if (!result.saveFailure.empty()) return result;
         }
-        if (g.state.gamePhase == PhaseGameWon) {
+        if (g.state.gamePhase == GamePhase::GameWon) {
             result.won = true;
             break;
         }

@@ -34,7 +34,7 @@ bool loadSimMap(Game& g, MapImage& image, const std::string& spec, std::string& 
     QuietUi ui;
     bool loaded = false;
     if (spec == "orvantis" || spec == "australia") {
-        g.state.mapSource = spec == "orvantis" ? 0 : 1;
+        g.state.mapSource = spec == "orvantis" ? MapSource::Orvantis : MapSource::Australia;
         loaded = loadMap(g, image, ui);
     } else {
         std::vector<uint8_t> bytes;
@@ -48,12 +48,12 @@ bool loadSimMap(Game& g, MapImage& image, const std::string& spec, std::string& 
                 error = "map path too long: " + spec;
                 return false;
             }
-            g.state.mapSource = -1;
+            g.state.mapSource = MapSource::MapFile;
             setText(g.state.mapPath, spec);
             loaded = loadMap(g, image, ui);
         } else {
             for (Territory& t : g.territories) t.neighbours.fill(0);
-            g.state.mapSource = -1;
+            g.state.mapSource = MapSource::MapFile;
             g.state.mapType = 6;
             loaded = readInternalMapBlob(bytes, g, image, ui) && mapGraphIsUsable(g);
         }
@@ -148,7 +148,7 @@ PreparedGame prepareGame(const Options& options, std::string& error)
     if (!loadSimMap(*g, image, options.map, error)) return {};
     for (int t = 1; t <= g->territoryCount; ++t) g->territories[t].owner = 0;
     g->flags.noGame = 0;
-    g->state.gamePhase = PhaseSetUp;
+    g->state.gamePhase = GamePhase::SetUp;
     return finish(std::move(g), image);
 }
 

@@ -19,7 +19,7 @@ struct PreparedGame {
 
 // A game ready for its first step. As New Game leaves it: the defaults, the
 // configuration file if one was given, the map, every territory unowned, a
-// game loaded and phase -20. With options.load, as Load Game leaves it: the
+// game loaded and phase SetUp. With options.load, as Load Game leaves it: the
 // saved game read over the defaults, no game pending and not busy, and the
 // map it names loaded again. The generator is seeded by the caller. An empty
 // game, with a one-line reason in error, when a file is missing, unreadable

@@ -34,17 +34,19 @@ void MapHighlighter::refreshTerritoryColors(int t)
     const bool single = isTerritory(game_, t);
     if (!single && t != -1 && t != 0) return;
     const bool changed = recolourTerritories(game_, image_, t);
-    if (single && game_.display.screenMode == 0) {
+    if (single && game_.display.screenMode == ScreenMode::Map) {
         repaintTerritory(t);  // also when the colour was right already
         return;
     }
-    if (game_.display.screenMode == 10 && !changed) return;
+    if (game_.display.screenMode == ScreenMode::BarCharts && !changed) return;
     widget_.repaintNow();
 }
 
 void MapHighlighter::flashTerritory(int t)
 {
-    if (!isTerritory(game_, t) || shell_.windowInactive == 1 || game_.display.screenMode == 10) return;
+    if (!isTerritory(game_, t) || shell_.windowInactive == 1 ||
+        game_.display.screenMode == ScreenMode::BarCharts)
+        return;
     if (game_.display.stepIntervalMs <= 100 && !currentPlayerIsHuman()) return;
     image_.colourTable[territorySlot(t)] = image_.colourTable[Flash];
     repaintTerritory(t);

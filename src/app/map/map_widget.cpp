@@ -25,8 +25,10 @@ MapWidget::MapWidget(Game& game, MapImage& image, QWidget* parent)
         bar->setTracking(false);  // a dragged thumb moves the map when released
         bar->setFocusPolicy(Qt::NoFocus);
     }
-    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this](int v) { onScrollBar(0, v); });
-    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int v) { onScrollBar(1, v); });
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this,
+            [this](int v) { onScrollBar(ScrollAxis::HorizontalTo, v); });
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this,
+            [this](int v) { onScrollBar(ScrollAxis::VerticalTo, v); });
 }
 
 QSize MapWidget::clientSize() const
@@ -63,28 +65,29 @@ void MapWidget::syncScrollBars()
     settingBars_ = false;
 }
 
-void MapWidget::scrollMap(int axis, int amount)
+void MapWidget::scrollMap(ScrollAxis axis, int amount)
 {
     DisplaySettings& d = game_.display;
-    if (d.screenMode != 0 || axis < 0 || axis > 3) return;
-    const bool horizontal = axis == 0 || axis == 2;
+    if (d.screenMode != ScreenMode::Map) return;
+    const bool horizontal = axis == ScrollAxis::Horizontal || axis == ScrollAxis::HorizontalTo;
+    const bool by = axis == ScrollAxis::Horizontal || axis == ScrollAxis::Vertical;
     const int max = horizontal ? d.scrollMaxX : d.scrollMaxY;
     if (max < 1) return;
     int& position = horizontal ? d.scrollX : d.scrollY;
-    const int wanted = axis <= 1 ? std::clamp(position + amount, 0, max) : std::min(amount, max);
+    const int wanted = by ? std::clamp(position + amount, 0, max) : std::min(amount, max);
     if (wanted == position) return;
     position = wanted;
     syncScrollBars();
-    if (axis <= 1)
+    if (by)
         repaintLater();
     else
         repaintNow();
 }
 
-void MapWidget::onScrollBar(int axis, int value)
+void MapWidget::onScrollBar(ScrollAxis to, int value)
 {
     if (settingBars_) return;
-    scrollMap(axis + 2, value);
+    scrollMap(to, value);
 }
 
 void MapWidget::imageReplaced()
@@ -117,7 +120,7 @@ void MapWidget::paintEvent(QPaintEvent* event)
 {
     QPainter p(viewport());
     const QRect dirty = event->rect();
-    if (game_.display.screenMode == 0)
+    if (game_.display.screenMode == ScreenMode::Map)
         paintGameMap(p, dirty);
     else
         paintScreen(p, game_, image_, raster_, title_, clientSize());
@@ -156,7 +159,8 @@ void MapWidget::mouseMoveEvent(QMouseEvent* event)
 {
     const DisplaySettings& d = game_.display;
     const QPoint pointer = event->position().toPoint();
-    if (game_.flags.noGame != 0 || d.screenMode != 0 || (d.scrollMaxX < 1 && d.scrollMaxY < 1)) return;
+    if (game_.flags.noGame != 0 || d.screenMode != ScreenMode::Map || (d.scrollMaxX < 1 && d.scrollMaxY < 1))
+        return;
     if (anchor_.isNull() || anchor_ == pointer) return;
     if (std::abs(anchor_.x() - pointer.x()) > 12 || std::abs(anchor_.y() - pointer.y()) > 12)
         dragging_ = true;
@@ -196,7 +200,9 @@ void MapWidget::keyPressEvent(QKeyEvent* event)
 void MapWidget::wheelEvent(QWheelEvent* event)
 {
     const int steps = event->angleDelta().y() / 120;
-    if (steps != 0) scrollMap(event->modifiers() & Qt::ShiftModifier ? 0 : 1, -steps * 50);
+    if (steps != 0)
+        scrollMap(event->modifiers() & Qt::ShiftModifier ? ScrollAxis::Horizontal : ScrollAxis::Vertical,
+                  -steps * 50);
     event->accept();
 }
 

@@ -12,8 +12,11 @@
 
 namespace orv {
 
+// A scroll request: move along an axis by an amount, or go to a position on it.
+enum class ScrollAxis : int32_t { Horizontal = 0, Vertical = 1, HorizontalTo = 2, VerticalTo = 3 };
+
 // The main window's client area: the zoomed, scrolled map while a game is
-// shown (screenMode 0) and the full-window screens otherwise. Zoom, scroll
+// shown (ScreenMode::Map) and the full-window screens otherwise. Zoom, scroll
 // position and ranges live in the game's display settings, so saving and the
 // hit test see what is shown.
 class MapWidget : public QAbstractScrollArea {
@@ -27,9 +30,9 @@ public:
     // centred.
     void updateScrollRanges();
 
-    // Axis 0 / 1: move horizontally / vertically by amount; 2 / 3: go to
-    // position amount. Only on the map screen and along an axis that scrolls.
-    void scrollMap(int axis, int amount);
+    // Moves by amount, or goes to position amount (HorizontalTo, VerticalTo).
+    // Only on the map screen and along an axis that scrolls.
+    void scrollMap(ScrollAxis axis, int amount);
 
     // The image was replaced or its pixels changed: convert it all at the next paint.
     void imageReplaced();
@@ -66,7 +69,7 @@ protected:
 
 private:
     void syncScrollBars();
-    void onScrollBar(int axis, int value);
+    void onScrollBar(ScrollAxis to, int value);
     void paintGameMap(QPainter& p, const QRect& dirty);
 
     Game& game_;

@@ -134,16 +134,16 @@ void paintScreen(QPainter& p, const Game& g, const MapImage& image, ViewRaster& 
                  QSize client)
 {
     switch (g.display.screenMode) {
-        case 1:
+        case ScreenMode::Title:
             paintTitle(p, title, client);
             break;
-        case 2:
+        case ScreenMode::MapPreview:
             paintPreview(p, image, raster.sync(g, image), client);
             break;
-        case 4:
+        case ScreenMode::Loading:
             paintLoading(p, client);
             break;
-        case 10:
+        case ScreenMode::BarCharts:
             if (g.flags.noGame == 0) paintBarCharts(p, g, image, raster.sync(g, image), client);
             break;
         default:

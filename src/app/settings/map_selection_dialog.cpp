@@ -6,24 +6,16 @@
 
 namespace orv {
 
-namespace {
-
-constexpr int kFromFile = -1;
-constexpr int kOrvantis = 0;
-constexpr int kAustralia = 1;
-
-}  // namespace
-
 MapSelectionDialog::MapSelectionDialog(Game& g, QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::MapSelectionDialog>()), game_(g)
 {
     ui_->setupUi(this);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     switch (g.state.mapSource) {
-        case kFromFile:
+        case MapSource::MapFile:
             ui_->fileButton->setChecked(true);
             break;
-        case kAustralia:
+        case MapSource::Australia:
             ui_->australiaButton->setChecked(true);
             break;
         // A value no map answers to proposes the first built-in map.
@@ -39,11 +31,11 @@ MapSelectionDialog::~MapSelectionDialog() = default;
 void MapSelectionDialog::done(int result)
 {
     if (ui_->fileButton->isChecked())
-        game_.state.mapSource = kFromFile;
+        game_.state.mapSource = MapSource::MapFile;
     else if (ui_->australiaButton->isChecked())
-        game_.state.mapSource = kAustralia;
+        game_.state.mapSource = MapSource::Australia;
     else
-        game_.state.mapSource = kOrvantis;
+        game_.state.mapSource = MapSource::Orvantis;
     QDialog::done(result);
 }
 

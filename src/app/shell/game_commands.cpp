@@ -46,9 +46,9 @@ bool MainWindow::selectMap()
     if (!accepted) return false;
     for (;;) {
         game_.flags.noGame = 1;
-        game_.display.screenMode = 4;
+        game_.display.screenMode = ScreenMode::Loading;
         map_->repaintNow();
-        if (game_.state.mapSource == -1 && !chooseMapFile(game_, *ui_, *ui_)) return false;
+        if (game_.state.mapSource == MapSource::MapFile && !chooseMapFile(game_, *ui_, *ui_)) return false;
         if (!loadMap(game_, image_, *ui_)) {
             showStop(QStringLiteral("Unable to load file: '%1'").arg(mapPathOf(game_)),
                      QStringLiteral("File Open error"));
@@ -57,7 +57,7 @@ bool MainWindow::selectMap()
         deriveMapTables(game_, image_);
         map_->imageReplaced();
         map_->updateScrollRanges();
-        game_.display.screenMode = 2;
+        game_.display.screenMode = ScreenMode::MapPreview;
         // The preview shows the continents, each in a colour of its own.
         for (int t = 1; t <= game_.territoryCount; ++t) {
             const int c = game_.territories[t].continent;
@@ -72,12 +72,13 @@ bool MainWindow::selectMap()
             answer = dialog.answer();
         });
         if (answer == UseThisMapDialog::Answer::Yes) break;
-        if (answer == UseThisMapDialog::Answer::Cancelled || game_.state.mapSource != -1) return false;
+        if (answer == UseThisMapDialog::Answer::Cancelled || game_.state.mapSource != MapSource::MapFile)
+            return false;
     }
     for (int t = 1; t <= game_.territoryCount; ++t) game_.territories[t].owner = 0;
     recolourTerritories(game_, image_, -1);
     map_->imageReplaced();
-    game_.display.screenMode = 0;
+    game_.display.screenMode = ScreenMode::Map;
     map_->repaintNow();
     return true;
 }
@@ -88,14 +89,14 @@ bool MainWindow::startNewGame()
     GameStateBlock& s = game_.state;
     s.currentPlayer = s.roundNumber = s.blockadeActive = s.markedTerritory = s.armiesToPlace = 0;
     s.fromTerritory = s.toTerritory = 0;
-    s.gamePhase = PhaseHeld;
+    s.gamePhase = GamePhase::Held;
     s.campaignActive = 0;
     game_.territoryCount = game_.continentCount = 0;
     if (!selectMap()) {
         game_.flags.noGame = 1;
         destroyMapImage(image_);
         map_->imageReplaced();
-        game_.display.screenMode = 1;
+        game_.display.screenMode = ScreenMode::Title;
         map_->updateScrollRanges();
         map_->repaintNow();
         game_.flags.busy = 0;
@@ -103,7 +104,7 @@ bool MainWindow::startNewGame()
     }
     game_.flags.busy = 0;
     game_.flags.noGame = 0;
-    s.gamePhase = PhaseSetUp;
+    s.gamePhase = GamePhase::SetUp;
     setStepTimer(true);
     createStatusPanel();
     map_->updateScrollRanges();
@@ -116,13 +117,13 @@ MainWindow::LoadOutcome MainWindow::loadSavedGameAndMap(const std::string& path)
     game_.flags.noGame = 1;
     game_.state.campaignActive = 0;
     map_->updateScrollRanges();
-    game_.display.screenMode = 4;
+    game_.display.screenMode = ScreenMode::Loading;
     map_->repaintNow();
     const int read = path.empty() ? readSavedGame(game_, *ui_, *ui_) : readSavedGameFile(game_, path, *ui_);
     // The reader shows the title screen again when its dialog is cancelled.
-    const bool cancelled = game_.display.screenMode == 1;
+    const bool cancelled = game_.display.screenMode == ScreenMode::Title;
     if (!read) {
-        game_.display.screenMode = 1;
+        game_.display.screenMode = ScreenMode::Title;
         map_->repaintNow();
         return cancelled ? LoadOutcome::Cancelled : LoadOutcome::Failed;
     }
@@ -132,12 +133,12 @@ MainWindow::LoadOutcome MainWindow::loadSavedGameAndMap(const std::string& path)
     if (!loadMap(game_, image_, *ui_) || game_.territoryCount != savedTerritories) {
         showStop(QStringLiteral("Unable to load map: '%1'").arg(mapPathOf(game_)),
                  QStringLiteral("File Open error"));
-        game_.display.screenMode = 1;
+        game_.display.screenMode = ScreenMode::Title;
         return LoadOutcome::Failed;
     }
     deriveMapTables(game_, image_);
     map_->imageReplaced();
-    game_.display.screenMode = 0;
+    game_.display.screenMode = ScreenMode::Map;
     game_.flags.busy = 0;
     game_.flags.noGame = 0;
     createStatusPanel();
@@ -209,7 +210,7 @@ void MainWindow::restartGame()
             return;
         }
     }
-    game_.state.gamePhase = PhaseRestart;
+    game_.state.gamePhase = GamePhase::Restart;
     gameStep(game_, *ui_, 0);
     dropQueuedInput();
     game_.flags.busy = 0;
@@ -230,7 +231,7 @@ void MainWindow::requestExit()
 {
     game_.flags.busy = 1;
     showStatusPanel(false);
-    if (game_.flags.noGame == 1 || game_.state.gamePhase == PhaseGameWon) {
+    if (game_.flags.noGame == 1 || game_.state.gamePhase == GamePhase::GameWon) {
         if (game_.flags.noGame == 0) endCurrentGame();
         closing_ = true;
         close();

@@ -76,12 +76,12 @@ void MainWindow::pauseGame()
 
 void MainWindow::showBarCharts()
 {
-    if (game_.state.gamePhase < 0 || game_.flags.noGame == 1) {
+    if (isSetUpPhase(game_.state.gamePhase) || game_.flags.noGame == 1) {
         ui_->showMessage("No Game is in progress", "Unable to Show Statistics", MessageIcon::Warning);
         return;
     }
     recountPlayers(game_);
-    game_.display.screenMode = 10;
+    game_.display.screenMode = ScreenMode::BarCharts;
     showStatusPanel(false);
     map_->repaintNow();
 }

@@ -34,7 +34,7 @@ std::string environment(const char* name)
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
 {
-    game_.display.screenMode = 1;
+    game_.display.screenMode = ScreenMode::Title;
     setWindowTitle(QStringLiteral("Orvantis"));
     map_ = new MapWidget(game_, image_, this);
     setCentralWidget(map_);
@@ -47,7 +47,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     game_.rng.seed(static_cast<uint32_t>(QDateTime::currentMSecsSinceEpoch() & 0xFFFF));
     configPath_ = configurationPath(environment("XDG_CONFIG_HOME"), environment("HOME"));
     applyStartupSettings();
-    game_.display.screenMode = 1;
+    game_.display.screenMode = ScreenMode::Title;
     setNewArmiesEstimate([](const Game& g, int p) { return computeNewArmies(g, p); });
     buildMenus();
     timer_.setTimerType(Qt::PreciseTimer);
@@ -76,17 +76,17 @@ void MainWindow::applyStartupSettings()
 
 void MainWindow::finishStartUp()
 {
-    game_.display.screenMode = 1;
+    game_.display.screenMode = ScreenMode::Title;
     map_->updateScrollRanges();
     map_->repaintNow();
-    sounds_->playSound(12);
+    sounds_->playSound(SoundEvent::Welcome);
     dropQueuedInput();
     game_.flags.busy = 0;
 }
 
 bool MainWindow::gameInProgress() const
 {
-    return game_.flags.noGame == 0 && game_.state.gamePhase != PhaseGameWon;
+    return game_.flags.noGame == 0 && game_.state.gamePhase != GamePhase::GameWon;
 }
 
 bool MainWindow::confirmQuit()
@@ -157,13 +157,13 @@ void MainWindow::destroyStatusPanel()
 void MainWindow::showStatusPanel(bool shown)
 {
     // The bar charts cover the whole window; the panel waits for the map.
-    if (panel_) panel_->setVisible(shown && game_.display.screenMode != 10);
+    if (panel_) panel_->setVisible(shown && game_.display.screenMode != ScreenMode::BarCharts);
 }
 
 void MainWindow::tick()
 {
     if (game_.flags.busy || game_.flags.noGame || map_->dragging()) return;
-    if (game_.state.gamePhase == PhaseHeld) {
+    if (game_.state.gamePhase == GamePhase::Held) {
         resumePausedGame(game_, *ui_);
         return;
     }
@@ -176,8 +176,8 @@ void MainWindow::tick()
 
 void MainWindow::onMapClicked(QPoint position)
 {
-    if (game_.display.screenMode == 10) {
-        game_.display.screenMode = 0;
+    if (game_.display.screenMode == ScreenMode::BarCharts) {
+        game_.display.screenMode = ScreenMode::Map;
         map_->repaintNow();
         showStatusPanel(true);
         return;
@@ -195,7 +195,7 @@ void MainWindow::leaveGame()
 {
     setStepTimer(false);
     destroyStatusPanel();
-    game_.display.screenMode = 1;
+    game_.display.screenMode = ScreenMode::Title;
     setWindowTitle(QStringLiteral("Orvantis"));
     destroyMapImage(image_);
     map_->imageReplaced();
@@ -214,16 +214,16 @@ void MainWindow::keyPressEvent(QKeyEvent* event)
             break;
         }
         case Qt::Key_Left:
-            map_->scrollMap(0, -50);
+            map_->scrollMap(ScrollAxis::Horizontal, -50);
             break;
         case Qt::Key_Up:
-            map_->scrollMap(1, -50);
+            map_->scrollMap(ScrollAxis::Vertical, -50);
             break;
         case Qt::Key_Right:
-            map_->scrollMap(0, 50);
+            map_->scrollMap(ScrollAxis::Horizontal, 50);
             break;
         case Qt::Key_Down:
-            map_->scrollMap(1, 50);
+            map_->scrollMap(ScrollAxis::Vertical, 50);
             break;
         default:
             break;
@@ -251,7 +251,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
     }
     setStepTimer(false);
     destroyStatusPanel();
-    sounds_->playSound(5);  // the farewell plays to its end
+    sounds_->playSound(SoundEvent::Farewell);  // it plays to its end
     event->accept();
 }
 

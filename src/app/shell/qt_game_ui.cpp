@@ -138,7 +138,7 @@ void QtGameUi::advanceGameOverMarquee()
     window_.highlighter().advanceGameOverMarquee([this] { window_.showStatusPanel(true); });
 }
 
-void QtGameUi::playSound(int event)
+void QtGameUi::playSound(SoundEvent event)
 {
     window_.sounds().playSound(event);
 }

@@ -31,7 +31,7 @@ public:
     void invalidateContinentLabel(int continent) override;
     void updateConnectorColour() override;
     void advanceGameOverMarquee() override;
-    void playSound(int event) override;
+    void playSound(SoundEvent event) override;
     void pause(int milliseconds) override;
     void setWindowTitle(std::string_view title) override;
     bool takeExitRequest() override;

@@ -17,29 +17,29 @@ namespace {
 enum class Playback { Async, Sync, AsyncForHumans };
 
 struct EventSound {
-    int event;
+    SoundEvent event;
     int32_t SoundSettings::*enabled;
     int recording;  // 0: none
     Playback playback;
 };
 
 constexpr EventSound kEvents[] = {
-    {0, &SoundSettings::soundCaptureContinent, 161, Playback::AsyncForHumans},
-    {1, &SoundSettings::soundBlockadeWarning, 162, Playback::Sync},
-    {2, &SoundSettings::soundHumanGameWon, 163, Playback::Async},
-    {3, &SoundSettings::soundComputerGameWon, 164, Playback::Async},
-    {4, &SoundSettings::soundErrorBeep, 165, Playback::Async},
-    {5, &SoundSettings::soundFarewell, 166, Playback::Sync},
-    {6, &SoundSettings::soundHumanBattleWon, 167, Playback::Sync},
-    {7, &SoundSettings::soundHumanBattleLost, 168, Playback::Sync},
-    {8, &SoundSettings::soundPlagueWarning, 169, Playback::Sync},
-    {9, &SoundSettings::soundRebellionWarning, 170, Playback::Sync},
-    {10, &SoundSettings::soundCaptureTerritory, 171, Playback::AsyncForHumans},
-    {12, &SoundSettings::soundWelcome, 173, Playback::Sync},
-    {13, &SoundSettings::soundNewRound, 0, Playback::Async},
-    {23, &SoundSettings::soundPlayerEliminated, 164, Playback::AsyncForHumans},
-    {26, &SoundSettings::soundComputerBattleWon, 167, Playback::Sync},
-    {27, &SoundSettings::soundComputerBattleLost, 168, Playback::Sync},
+    {SoundEvent::CaptureContinent, &SoundSettings::soundCaptureContinent, 161, Playback::AsyncForHumans},
+    {SoundEvent::Blockade, &SoundSettings::soundBlockadeWarning, 162, Playback::Sync},
+    {SoundEvent::HumanGameWon, &SoundSettings::soundHumanGameWon, 163, Playback::Async},
+    {SoundEvent::ComputerGameWon, &SoundSettings::soundComputerGameWon, 164, Playback::Async},
+    {SoundEvent::Error, &SoundSettings::soundErrorBeep, 165, Playback::Async},
+    {SoundEvent::Farewell, &SoundSettings::soundFarewell, 166, Playback::Sync},
+    {SoundEvent::HumanBattleWon, &SoundSettings::soundHumanBattleWon, 167, Playback::Sync},
+    {SoundEvent::HumanBattleLost, &SoundSettings::soundHumanBattleLost, 168, Playback::Sync},
+    {SoundEvent::Plague, &SoundSettings::soundPlagueWarning, 169, Playback::Sync},
+    {SoundEvent::Rebellion, &SoundSettings::soundRebellionWarning, 170, Playback::Sync},
+    {SoundEvent::CaptureTerritory, &SoundSettings::soundCaptureTerritory, 171, Playback::AsyncForHumans},
+    {SoundEvent::Welcome, &SoundSettings::soundWelcome, 173, Playback::Sync},
+    {SoundEvent::NewRound, &SoundSettings::soundNewRound, 0, Playback::Async},
+    {SoundEvent::PlayerEliminated, &SoundSettings::soundPlayerEliminated, 164, Playback::AsyncForHumans},
+    {SoundEvent::ComputerBattleWon, &SoundSettings::soundComputerBattleWon, 167, Playback::Sync},
+    {SoundEvent::ComputerBattleLost, &SoundSettings::soundComputerBattleLost, 168, Playback::Sync},
 };
 
 uint32_t le32(const QByteArray& b, qsizetype at)
@@ -49,7 +49,7 @@ uint32_t le32(const QByteArray& b, qsizetype at)
 
 }  // namespace
 
-std::optional<SoundChoice> chooseSound(const Game& g, const ShellState& shell, int event)
+std::optional<SoundChoice> chooseSound(const Game& g, const ShellState& shell, SoundEvent event)
 {
     if (shell.windowInactive == 1 || g.sounds.soundEnabled == 0) return std::nullopt;
     for (const EventSound& e : kEvents) {
@@ -100,7 +100,7 @@ QString SoundPlayer::pathOf(int recording) const
     return folder_ + QStringLiteral("/%1.wav").arg(recording);
 }
 
-void SoundPlayer::playSound(int event)
+void SoundPlayer::playSound(SoundEvent event)
 {
     const auto choice = chooseSound(game_, shell_, event);
     if (!choice) return;

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "model/game.h"
+#include "port/game_ui.h"
 #include "shell/shell_state.h"
 
 class QSoundEffect;
@@ -19,7 +20,7 @@ struct SoundChoice {
 
 // Which recording an event plays and how, or nothing: the window is
 // inactive, sound is off, the event's switch is off, or it has no recording.
-std::optional<SoundChoice> chooseSound(const Game& g, const ShellState& shell, int event);
+std::optional<SoundChoice> chooseSound(const Game& g, const ShellState& shell, SoundEvent event);
 
 // The playing time of a PCM wave file from its header; 0 when it is not one.
 int waveDurationMs(const QByteArray& wave);
@@ -34,7 +35,7 @@ public:
     SoundPlayer(const Game& game, const ShellState& shell, QObject* parent = nullptr);
     ~SoundPlayer() override;
 
-    void playSound(int event);
+    void playSound(SoundEvent event);
 
     // Where recording n is found; ":/sounds/n.wav" unless a test says otherwise.
     void setFolder(const QString& folder) { folder_ = folder; }

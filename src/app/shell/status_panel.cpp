@@ -99,7 +99,7 @@ void StatusPanel::showWarning(int code)
 {
     if (game_.state.roundNumber < 1 || code == shownWarning_) return;
     shownWarning_ = code;
-    shownPhase_ = -100;
+    shownPhase_.reset();
     const StatusLines lines = warningFor(code);
     setLines(lines.first, lines.second);
     if (code >= 1 && code <= 9) emit focusToMainWindow();

@@ -2,6 +2,7 @@
 
 #include <QFrame>
 #include <memory>
+#include <optional>
 
 #include "model/game.h"
 #include "shell/shell_state.h"
@@ -44,7 +45,7 @@ private:
     std::unique_ptr<Ui::StatusPanel> ui_;
     Game& game_;
     ShellState& shell_;
-    int shownPhase_ = -100;
+    std::optional<GamePhase> shownPhase_;  // empty: a warning or nothing is shown
     int shownPlayer_ = -100;
     int shownWarning_ = -100;
 };

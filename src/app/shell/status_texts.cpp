@@ -32,50 +32,50 @@ std::optional<StatusLines> promptFor(const Game& g)
 {
     const int round = g.state.roundNumber;
     switch (g.state.gamePhase) {
-        case -20:
-        case -15:
+        case GamePhase::SetUp:
+        case GamePhase::Claiming:
             if (isHuman(current(g)) || g.settings.start.territorySelection == SelectionManual)
                 return StatusLines{
                     "Select a territory",
                     g.settings.start.territorySelection == SelectionManual ? "Exit for next player" : "  "};
             return StatusLines{"Territory selection", "in progress..."};
-        case 0:
+        case GamePhase::RoundStart:
             return StatusLines{format("Round: %lld", static_cast<unsigned>(round)), " "};
-        case 1:
+        case GamePhase::BlockadeRound:
             return StatusLines{"Continent blockade", format("for round: %lld", static_cast<unsigned>(round))};
-        case 10:
+        case GamePhase::TurnStart:
             return StatusLines{"Calculating new", "armies..."};
-        case 11:
+        case GamePhase::Rebellion:
             return StatusLines{"Rebellions...", " "};
-        case 12:
+        case GamePhase::Plague:
             return StatusLines{"Plague...", " "};
-        case 15:
+        case GamePhase::ArmiesComputed:
             return StatusLines{"New armies to place:", format("  %lld", g.state.armiesToPlace)};
-        case 20:
+        case GamePhase::PlaceSelect:
             return StatusLines{"Select territory for", "placing new armies"};
-        case 25:
+        case GamePhase::PlaceAmount:
             return StatusLines{"Select amount of new", "armies to place"};
-        case 30:
+        case GamePhase::SelectAttacker:
             return StatusLines{"Select your attacking", "territory"};
-        case 35:
+        case GamePhase::SelectDefender:
             return StatusLines{"Select the defending", "territory"};
-        case 40:
+        case GamePhase::Attack:
             return StatusLines{"Attacking...", " "};
-        case 42:
+        case GamePhase::ContinueAttack:
             return StatusLines{"Click on defender to", "continue attack"};
-        case 45:
+        case GamePhase::SelectDonor:
             return StatusLines{"Select territory for", "free move (Donor)"};
-        case 50:
+        case GamePhase::SelectReceiver:
             return StatusLines{"Select territory to", "receive (Receiver)"};
-        case 55:
+        case GamePhase::FreeMove:
             return StatusLines{"Free move in progress", " "};
-        case 100:
+        case GamePhase::GameWon:
             return StatusLines{"Congratulations", g.settings.rules.teamPlay == 1
                                                       ? format("Team %lld", current(g).team)
                                                       : nameOf(current(g))};
-        case 200:
+        case GamePhase::Held:
             return StatusLines{"Game is paused", "Press 'Exit' to continue"};
-        case 300: {
+        case GamePhase::Eliminating: {
             const int d = g.state.lastDefender;
             return StatusLines{nameOf(g.playerRecords[isPlayerSlot(d) ? d : 0]) + " is Dead", " "};
         }

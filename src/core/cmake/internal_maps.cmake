@@ -1,4 +1,4 @@
-# The two built-in maps, compiled into orvantis-core from resources/maps:
+# The two built-in maps, compiled into orvantis-map from resources/maps:
 # <name>.blob (the map in the internal-map layout) and <name>.txt (its
 # description). In the order of mapSource: 0 orvantis, 1 australia.
 #
@@ -51,4 +51,4 @@ add_custom_command(
   DEPENDS ${internal_map_inputs} ${CMAKE_CURRENT_LIST_FILE}
   COMMENT "Embedding the built-in maps"
   VERBATIM)
-target_sources(orvantis-core PRIVATE ${internal_map_source})
+target_sources(orvantis-map PRIVATE ${internal_map_source})

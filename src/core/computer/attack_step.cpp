@@ -59,11 +59,11 @@ int32_t pressAttack(Game& g, GameUi& ui, int stage)
     }
     for (;;) {
         if (resolveBattle(g, ui) == 0) return 0;
-        if (s.gamePhase == PhaseGameWon) return 0;
+        if (s.gamePhase == GamePhase::GameWon) return 0;
         if (armiesOf(g, s.toTerritory) < 1) {
             computerMoveAfterCapture(g);
             // The bonus for an elimination is placed at once, then the attacks go on.
-            if (awardEliminationBonus(g) == 1) s.gamePhase = PhaseArmiesComputed;
+            if (awardEliminationBonus(g) == 1) s.gamePhase = GamePhase::ArmiesComputed;
             clearPair(g, ui);
             return 1;
         }

@@ -41,7 +41,7 @@ void orderPairsByExposure(Game& g)
 {
     ComputerMemory& mem = g.computer;
     const int32_t count = g.state.candidatePairCount;
-    const bool placing = g.state.gamePhase < PhaseSelectAttacker;
+    const bool placing = isBeforeAttacks(g.state.gamePhase);
 
     // A stable counting sort over the 17 possible counts. The pairs of one
     // source come together, so its count is taken once for them.

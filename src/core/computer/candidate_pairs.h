@@ -18,7 +18,7 @@ namespace orv {
 struct BoardRanking {
     bool filled = false;
     int32_t player = 0;
-    int32_t phase = 0;
+    GamePhase phase = GamePhase::RoundStart;
     std::array<int32_t, kMaxTerritories + 1> owners{};
     std::array<int32_t, kMaxTerritories + 1> armies{};
     // Positions 1..written of both lists as the board part left them.
@@ -41,7 +41,7 @@ void rankCandidatePairs(Game& g, BoardRanking* board = nullptr);
 void buildCandidatePairs(Game& g);
 
 // Stable reorder by enemy neighbours of the source: most first while placing
-// (phase below 30), fewest first from the attack phase on. Both lists.
+// (before the attacks), fewest first from the attack phase on. Both lists.
 void orderPairsByExposure(Game& g);
 
 // aiScore and aiOrder of every continent; nothing on a one-continent map.

@@ -17,8 +17,8 @@ int computerClaimTerritory(Game& g, GameUi& ui);
 void computerPlaceArmies(Game& g, GameUi& ui);
 
 // Chooses a pair and fights through resolveBattle; 1 when it fought, 0 when
-// nothing is worth attacking. May set phase 15 (bonus armies to place) or end
-// the game (phase 100).
+// nothing is worth attacking. May set ArmiesComputed (bonus armies to
+// place) or end the game (GameWon).
 int computerAttackStep(Game& g, GameUi& ui);
 
 // Moves armies between two own territories; 1 when it moved, 0 when it found

@@ -29,7 +29,7 @@ HitResult hitTestTerritory(const Game& g, const MapImage& image, const MapView& 
 {
     HitResult result;
     const bool human = currentPlayerIsHuman(g);
-    if (!human && g.state.gamePhase >= 0) return result;
+    if (!human && !isSetUpPhase(g.state.gamePhase)) return result;
     if (view.zoomPercent <= 0) return result;
 
     const int x = view.toMapX(windowX);

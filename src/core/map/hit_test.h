@@ -19,7 +19,7 @@ struct HitResult {
 };
 
 // Turns a window point into a territory. Clicks count only while a human is
-// to move, or while territories are dealt and claimed (negative gamePhase).
+// to move, or while territories are dealt and claimed (a set-up phase).
 HitResult hitTestTerritory(const Game& g, const MapImage& image, const MapView& view, int windowX,
                            int windowY);
 

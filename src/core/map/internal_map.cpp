@@ -12,24 +12,26 @@ namespace {
 
 constexpr const char* kTitles[2] = {"Orvantis", "Australia"};
 
-bool isInternalMap(int mapSource)
+// The built-in maps' tables are in the order of their sources' values.
+size_t indexOf(MapSource builtIn)
 {
-    return mapSource == 0 || mapSource == 1;
+    return static_cast<size_t>(builtIn);
 }
 
 }  // namespace
 
-std::span<const uint8_t> internalMapBlob(int mapSource)
+std::span<const uint8_t> internalMapBlob(MapSource mapSource)
 {
-    if (!isInternalMap(mapSource)) return {};
-    return {kEmbeddedMaps[mapSource].blob, kEmbeddedMaps[mapSource].blobSize};
+    if (!isBuiltInMap(mapSource)) return {};
+    const EmbeddedMap& map = kEmbeddedMaps[indexOf(mapSource)];
+    return {map.blob, map.blobSize};
 }
 
 // The text file may end with line breaks; the description does not.
-std::string_view internalMapDescription(int mapSource)
+std::string_view internalMapDescription(MapSource mapSource)
 {
-    if (!isInternalMap(mapSource)) return {};
-    const EmbeddedMap& map = kEmbeddedMaps[mapSource];
+    if (!isBuiltInMap(mapSource)) return {};
+    const EmbeddedMap& map = kEmbeddedMaps[indexOf(mapSource)];
     std::string_view text(reinterpret_cast<const char*>(map.description), map.descriptionSize);
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.remove_suffix(1);
     return text;
@@ -66,10 +68,11 @@ bool readInternalMapBlob(std::span<const uint8_t> blob, Game& g, MapImage& image
 
 bool loadInternalMap(Game& g, MapImage& image, MessagePort& messages)
 {
-    const int source = g.state.mapSource;
-    if (!isInternalMap(source)) return false;
-    setText(g.state.mapPath, std::string("Internal Map: ") + kTitles[source]);
-    setText(g.map.mapTitle, kTitles[source]);
+    const MapSource source = g.state.mapSource;
+    if (!isBuiltInMap(source)) return false;
+    const char* title = kTitles[indexOf(source)];
+    setText(g.state.mapPath, std::string("Internal Map: ") + title);
+    setText(g.map.mapTitle, title);
     g.state.mapType = 6;
     if (!readInternalMapBlob(internalMapBlob(source), g, image, messages)) return false;
     setText(g.map.mapDescription, internalMapDescription(source));

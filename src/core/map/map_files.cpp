@@ -56,11 +56,11 @@ bool readMapFile(Game& g, MapImage& image, MessagePort& messages)
 bool loadMap(Game& g, MapImage& image, MessagePort& messages)
 {
     for (Territory& t : g.territories) t.neighbours.fill(0);
-    const int32_t source = g.state.mapSource;
+    const MapSource source = g.state.mapSource;
     bool read = false;
-    if (source == 0 || source == 1)
+    if (isBuiltInMap(source))
         read = loadInternalMap(g, image, messages);
-    else if (source < 0)
+    else if (source == MapSource::MapFile)
         read = readMapFile(g, image, messages);
     return read && mapGraphIsUsable(g);
 }

@@ -36,10 +36,10 @@ bool loadInternalMap(Game& g, MapImage& image, MessagePort& messages);
 // records, no description. Refuses counts beyond the tables.
 bool readInternalMapBlob(std::span<const uint8_t> blob, Game& g, MapImage& image, MessagePort& messages);
 
-// The built-in maps compiled into the library, for mapSource 0 and 1 (empty
-// for any other value), and the description that comes with each.
-std::span<const uint8_t> internalMapBlob(int mapSource);
-std::string_view internalMapDescription(int mapSource);
+// The built-in maps compiled into the library (empty for a map file), and
+// the description that comes with each.
+std::span<const uint8_t> internalMapBlob(MapSource mapSource);
+std::string_view internalMapDescription(MapSource mapSource);
 
 // Shown by every reader when its picture cannot be created.
 void reportNoBitmap(MessagePort& messages);

@@ -21,13 +21,6 @@ int tableContinentCount(const Game& g)
     return std::clamp(g.continentCount, 0, kMaxContinents);
 }
 
-// Paints row y outwards from column x until a border or the picture's edge.
-void fillRowFrom(uint8_t* row, int width, int x, uint8_t v)
-{
-    for (int i = x; i >= 0 && row[i] != Border; --i) row[i] = v;
-    for (int i = x + 1; i < width && row[i] != Border; ++i) row[i] = v;
-}
-
 // The run of ocean pixels containing x becomes v.
 void floodOceanRun(uint8_t* row, int width, int x, uint8_t v)
 {
@@ -64,15 +57,49 @@ RowPairSpread spreadRowPair(MapImage& image, int y)
 
 void fillTerritories(MapImage& image, const Game& g)
 {
+    // Territory t paints, in each row of its label column from the label up
+    // to the first border and from the row below the label down to the
+    // first border, the run between the borders around the label column.
+    // Territories fill in number order over each other and the fill never
+    // writes a border, so each run ends in the colour of the highest
+    // territory that reaches it: one pass over the rows finds that, where
+    // filling territory by territory would repaint a borderless picture
+    // once per territory.
     const int count = tableTerritoryCount(g);
+    const int w = image.mapWidth, h = image.mapHeight;
+    struct Seed {
+        int x;
+        uint8_t v;
+    };
+    std::vector<std::vector<Seed>> seedsByRow(static_cast<size_t>(std::max(h, 0)));
     for (int t = 1; t <= count; ++t) {
         const int lx = g.territories[t].labelX, ly = g.territories[t].labelY;
         if (!image.contains(lx, ly)) continue;  // such a territory keeps no fill
-        const auto v = static_cast<uint8_t>(territorySlot(t));
+        const Seed seed{lx, static_cast<uint8_t>(territorySlot(t))};
         for (int y = ly; y >= 0 && image.pixel(lx, y) != Border; --y)
-            fillRowFrom(image.row(y), image.mapWidth, lx, v);
-        for (int y = ly + 1; y < image.mapHeight && image.pixel(lx, y) != Border; ++y)
-            fillRowFrom(image.row(y), image.mapWidth, lx, v);
+            seedsByRow[static_cast<size_t>(y)].push_back(seed);
+        for (int y = ly + 1; y < h && image.pixel(lx, y) != Border; ++y)
+            seedsByRow[static_cast<size_t>(y)].push_back(seed);
+    }
+    for (int y = 0; y < h; ++y) {
+        std::vector<Seed>& seeds = seedsByRow[static_cast<size_t>(y)];
+        if (seeds.empty()) continue;
+        // Stable: seeds of one column stay in territory order, the last wins.
+        std::stable_sort(seeds.begin(), seeds.end(), [](const Seed& a, const Seed& b) { return a.x < b.x; });
+        uint8_t* row = image.row(y);
+        size_t next = 0;
+        int start = 0;  // first pixel of the current run between borders
+        for (int x = 0; x <= w && next < seeds.size(); ++x) {
+            if (x < w && row[x] != Border) continue;
+            // Pixels start..x-1 form one run; the highest seed inside it wins.
+            int best = -1;
+            while (next < seeds.size() && seeds[next].x < x) {
+                best = std::max(best, static_cast<int>(seeds[next].v));
+                ++next;
+            }
+            if (best >= 0) std::fill(row + start, row + x, static_cast<uint8_t>(best));
+            start = x + 1;
+        }
     }
 }
 

@@ -88,8 +88,8 @@ MarqueeStep nextMarqueeStep(Game& g)
     auto orNone = [&g](int t) { return isTerritory(g, t) ? t : 0; };
     MarqueeStep step;
     if (g.state.markedTerritory != 0) {
-        if (g.display.screenMode != 0) {
-            g.display.screenMode = 0;
+        if (g.display.screenMode != ScreenMode::Map) {
+            g.display.screenMode = ScreenMode::Map;
             step.backToMap = true;
         }
         g.state.markedTerritory = 0;
@@ -97,7 +97,7 @@ MarqueeStep nextMarqueeStep(Game& g)
         g.state.toTerritory = n / 2;
         step.restored[0] = orNone(n);
         step.restored[1] = orNone(n / 2 - 1);
-    } else if (g.display.screenMode != 0) {
+    } else if (g.display.screenMode != ScreenMode::Map) {
         step.idle = true;
         return step;
     } else {

@@ -3,12 +3,13 @@
 #include <array>
 #include <cstdint>
 
+#include "game_phase.h"
 #include "limits.h"
 
 namespace orv {
 
 // The blocks below are stored whole in saved games (and the two settings
-// blocks in the configuration file); block_codec.h encodes them field by field.
+// blocks in the configuration file); record_codec.h encodes them field by field.
 
 struct GameFlagsBlock {
     int32_t noGame = 1;
@@ -23,9 +24,21 @@ struct GameFlagsBlock {
 };
 inline constexpr int kGameFlagsBlockSize = 40;
 
+// Where the game's map comes from. Stored in saved games.
+enum class MapSource : int32_t {
+    MapFile = -1,  // the file at mapPath
+    Orvantis = 0,  // the built-in maps
+    Australia = 1,
+};
+
+constexpr bool isBuiltInMap(MapSource s)
+{
+    return s == MapSource::Orvantis || s == MapSource::Australia;
+}
+
 struct GameStateBlock {
     int32_t currentPlayer = 1;
-    int32_t gamePhase = 200;
+    GamePhase gamePhase = GamePhase::Held;
     int32_t reserved8 = 0;  // set to -1 when a game ends; never read
     int32_t armiesToPlace = 0;
     int32_t candidatePairCount = 0;
@@ -41,7 +54,7 @@ struct GameStateBlock {
     int32_t weakestPlayer = 0;
     int32_t mapType = 0;
     int32_t reserved64 = 0;
-    int32_t mapSource = 0;  // -1 a map file, 0 and 1 the built-in maps
+    MapSource mapSource = MapSource::Orvantis;
     int32_t campaignActive = 0;
     int32_t reserved76 = 0;
     std::array<char, kPathSize> savedGamePath{};

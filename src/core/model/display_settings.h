@@ -4,10 +4,20 @@
 
 namespace orv {
 
+// What the main window paints: the map, or one of the full-window screens.
+// Stored in the configuration file, so the values are fixed.
+enum class ScreenMode : int32_t {
+    Map = 0,
+    Title = 1,
+    MapPreview = 2,  // the chosen map, while the user decides whether to use it
+    Loading = 4,     // "Loading Map..."
+    BarCharts = 10,
+};
+
 // The display block of the configuration file, as the program holds it.
 struct DisplaySettings {
     int32_t displayReserved = 10;
-    int32_t screenMode = 0;
+    ScreenMode screenMode = ScreenMode::Map;
     int32_t scrollMaxX = 0;
     int32_t scrollMaxY = 0;
     int32_t scrollX = 0;

@@ -10,7 +10,7 @@
 #include "limits.h"
 #include "player.h"
 #include "rng.h"
-#include "rules/step_state.h"
+#include "step_state.h"
 #include "territory.h"
 
 namespace orv {

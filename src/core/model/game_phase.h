@@ -1,31 +1,60 @@
 #pragma once
 
+#include <cstdint>
+
 namespace orv {
 
-// Stored in saved games, so the values are fixed.
-enum GamePhase : int {
-    PhaseRestart = -30,
-    PhaseSetUp = -20,
-    PhaseClaiming = -15,
-    PhaseRoundStart = 0,
-    PhaseBlockadeRound = 1,
-    PhaseTurnStart = 10,
-    PhaseRebellion = 11,
-    PhasePlague = 12,
-    PhaseArmiesComputed = 15,
-    PhasePlaceSelect = 20,
-    PhasePlaceAmount = 25,
-    PhaseSelectAttacker = 30,
-    PhaseSelectDefender = 35,
-    PhaseAttack = 40,
-    PhaseContinueAttack = 42,
-    PhaseSelectDonor = 45,
-    PhaseSelectReceiver = 50,
-    PhaseFreeMove = 55,
-    PhaseEndTurn = 60,
-    PhaseGameWon = 100,
-    PhaseHeld = 200,
-    PhaseEliminating = 300,
+// The state of the turn state machine. Stored in saved games, so the values
+// are fixed; a file may hold any other int32_t, which no phase handles.
+enum class GamePhase : int32_t {
+    Restart = -30,
+    SetUp = -20,
+    Claiming = -15,
+    RoundStart = 0,
+    BlockadeRound = 1,
+    TurnStart = 10,
+    Rebellion = 11,       // only for a moment, while a rebellion is carried out
+    Plague = 12,          // only for a moment, while a plague strikes
+    TurnStartSpare = 13,  // never set by the rules; a file holding it starts the turn as 10
+    ArmiesComputed = 15,
+    PlaceSelect = 20,
+    PlaceAmount = 25,
+    SelectAttacker = 30,
+    SelectDefender = 35,
+    Attack = 40,
+    ContinueAttack = 42,
+    SelectDonor = 45,
+    SelectReceiver = 50,
+    FreeMove = 55,
+    EndTurn = 60,
+    GameWon = 100,
+    Held = 200,         // no step runs: no game, a game being set up, or paused
+    Eliminating = 300,  // only for a moment, while an eliminated player is recorded
 };
+
+// Territories are being dealt or claimed: the rounds have not begun.
+constexpr bool isSetUpPhase(GamePhase p)
+{
+    return p == GamePhase::Restart || p == GamePhase::SetUp || p == GamePhase::Claiming;
+}
+
+// Before a turn's attacks: set-up, the start of a round or turn, placement.
+constexpr bool isBeforeAttacks(GamePhase p)
+{
+    switch (p) {
+        case GamePhase::RoundStart:
+        case GamePhase::BlockadeRound:
+        case GamePhase::TurnStart:
+        case GamePhase::Rebellion:
+        case GamePhase::Plague:
+        case GamePhase::TurnStartSpare:
+        case GamePhase::ArmiesComputed:
+        case GamePhase::PlaceSelect:
+        case GamePhase::PlaceAmount:
+            return true;
+        default:
+            return isSetUpPhase(p);
+    }
+}
 
 }  // namespace orv

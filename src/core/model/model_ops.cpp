@@ -52,7 +52,7 @@ void recountPlayers(Game& g)
             weakestChosen = true;
         }
         // A just-eliminated player still counts for the weakest and the leaders.
-        if (player.ownedTerritories == 0 && g.state.gamePhase >= 0) player.status = StatusDead;
+        if (player.ownedTerritories == 0 && !isSetUpPhase(g.state.gamePhase)) player.status = StatusDead;
         if (player.ownedTerritories > g.playerRecords[byTerritories].ownedTerritories) byTerritories = p;
         if (player.ownedArmies > g.playerRecords[byArmies].ownedArmies) byArmies = p;
     }

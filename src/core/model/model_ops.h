@@ -34,7 +34,7 @@ int32_t enemyNeighbourCount(const Game& g, int t);
 
 // Recomputes ownedTerritories and ownedArmies of slots 1..8, weakestPlayer,
 // the two leaders in slot 0, and marks players without territory dead once
-// the rounds have begun (gamePhase >= 0).
+// the rounds have begun (not in a set-up phase).
 void recountPlayers(Game& g);
 
 void computeSoleOwners(Game& g);

@@ -24,7 +24,7 @@ enum AttackPreference : int32_t {
 enum Strategy : int32_t { StrategyStandard = 0, StrategyBlitzkrieg = 1, StrategyMaginotLine = 2 };
 
 // One player slot. Stored whole, as a 128-byte record, in saved games, the
-// configuration file and campaign files (see player_codec.h).
+// configuration file and campaign files (see record_codec.h).
 struct Player {
     std::array<char, kNameSize> name{};
     int32_t status = StatusInactive;

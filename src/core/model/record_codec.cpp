@@ -10,6 +10,9 @@ namespace {
 struct Encoder {
     ByteWriter& out;
     void i32(int32_t v) { out.int32(v); }
+    template <class E>
+    requires std::is_enum_v<E>
+    void i32(E v) { out.int32(static_cast<int32_t>(v)); }
     void u8(uint8_t v) { out.uint8(v); }
     template <size_t N>
     void text(const std::array<char, N>& s)
@@ -27,6 +30,15 @@ struct Decoder {
         auto r = in.int32();
         ok = ok && r.has_value();
         if (r) v = *r;
+    }
+    // A named state takes any stored value: the type's underlying int32_t holds it.
+    template <class E>
+    requires std::is_enum_v<E>
+    void i32(E& v)
+    {
+        int32_t raw = static_cast<int32_t>(v);
+        i32(raw);
+        v = static_cast<E>(raw);
     }
     void u8(uint8_t& v)
     {

@@ -17,7 +17,7 @@ namespace orv {
 // Game does), leaving every territory's owner and armies as they are. True on
 // success; it shows the messages of its own failures.
 using MapLoader =
-    std::function<bool(Game& g, MapImage& image, int32_t mapSource, const std::string& mapPath)>;
+    std::function<bool(Game& g, MapImage& image, MapSource mapSource, const std::string& mapPath)>;
 
 // "Create a Campaign": asks for the file, the campaign's texts and the
 // winner's, writes the header, then offers to add scenarios until told No.
@@ -32,12 +32,12 @@ int addScenario(Game& g, Campaign& campaign, MapImage& image, const MapLoader& l
                 FileDialogPort& dialogs, const WriteCall& write = {});
 
 // Loads the campaign's current scenario into g and image and starts it in
-// phase 0 ("Load Campaign" with continuing 0, which asks for the file; the
+// RoundStart ("Load Campaign" with continuing 0, which asks for the file; the
 // next scenario after a game ends with continuing 1, which uses
 // campaign.path). On 1 the game is ready: the caller creates the status
 // panel, recomputes the scroll ranges, recolours the territories, repaints
 // and starts the step timer, ending the game if the timer fails. On 0 with
-// continuing 0, a cancelled dialog has set screenMode to 1; every other
+// continuing 0, a cancelled dialog has set screenMode to ScreenMode::Title; every other
 // failure leaves the caller to apply the defaults.
 int playCampaign(Game& g, Campaign& campaign, MapImage& image, int continuing, MessagePort& messages,
                  FileDialogPort& dialogs, const WriteCall& write = {});

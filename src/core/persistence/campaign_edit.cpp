@@ -183,7 +183,7 @@ int addScenario(Game& g, Campaign& campaign, MapImage& image, const MapLoader& l
     if (!loadMap(g, image, source->state.mapSource, mapPath)) {
         messages.showMessage(fillIn("Unable to load map: '%s'", mapPath), "File Open error",
                              MessageIcon::Stop);
-        g.display.screenMode = 1;
+        g.display.screenMode = ScreenMode::Title;
         return 0;
     }
     messages.showMessage(mapPath, "Referenced map loaded", MessageIcon::None);

@@ -72,7 +72,7 @@ void startScenario(Game& g, const Campaign& campaign)
     g.state.armiesToPlace = 0;
     g.state.fromTerritory = 0;
     g.state.toTerritory = 0;
-    g.state.gamePhase = PhaseRoundStart;
+    g.state.gamePhase = GamePhase::RoundStart;
     g.state.roundNumber = 1;
     g.state.currentPlayer = r.firstPlayer;
     g.flags.startingPlayer = r.firstPlayer;
@@ -189,7 +189,7 @@ int playCampaign(Game& g, Campaign& campaign, MapImage& image, int continuing, M
     g = *staged;
     image = std::move(picture);
 
-    g.display.screenMode = 0;
+    g.display.screenMode = ScreenMode::Map;
     dialogs.showCampaignInformation(campaignInformation(campaign));
     g.flags.busy = 0;
     snapshotStartPosition(g);

@@ -27,7 +27,7 @@ bool magicMatches(ByteReader& in)
 void encodeDisplay(ByteWriter& out, const DisplaySettings& d)
 {
     out.int32(d.displayReserved);
-    out.int32(d.screenMode);
+    out.int32(static_cast<int32_t>(d.screenMode));
     out.int32(d.scrollMaxX);
     out.int32(d.scrollMaxY);
     out.int32(d.scrollX);

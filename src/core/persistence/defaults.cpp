@@ -57,7 +57,7 @@ void applyDefaults(Game& g)
 
     g.flags.noGame = 1;
     g.state.campaignActive = 0;
-    g.state.mapSource = 0;
+    g.state.mapSource = MapSource::Orvantis;
     setText(g.state.mapPath, "");
     setText(g.state.savedGamePath, "");
     g.state.currentPlayer = 1;

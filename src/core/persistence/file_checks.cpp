@@ -58,9 +58,9 @@ bool stateUsable(const GameStateBlock& b, int territoryCount)
     const auto isTerritoryOrNone = [territoryCount](int32_t t) { return t >= 0 && t <= territoryCount; };
     return b.currentPlayer >= 1 && b.currentPlayer <= kPlayerSlots && isTerritoryOrNone(b.fromTerritory) &&
            isTerritoryOrNone(b.toTerritory) && isTerritoryOrNone(b.markedTerritory) &&
-           isOwnerValue(b.lastDefender) && isOwnerValue(b.weakestPlayer) && b.mapSource >= -1 &&
-           b.mapSource <= 1 && b.roundNumber >= 0 && b.candidatePairCount >= 0 &&
-           b.candidatePairCount <= kMaxCandidatePairs;
+           isOwnerValue(b.lastDefender) && isOwnerValue(b.weakestPlayer) &&
+           (isBuiltInMap(b.mapSource) || b.mapSource == MapSource::MapFile) && b.roundNumber >= 0 &&
+           b.candidatePairCount >= 0 && b.candidatePairCount <= kMaxCandidatePairs;
 }
 
 bool flagsUsable(const GameFlagsBlock& b)

@@ -9,7 +9,7 @@ std::optional<std::string> chooseFileToLoad(Game& g, const FileDialogRequest& re
 {
     const FileChoice choice = dialogs.chooseOpenFile(request);
     if (choice.outcome == FileDialogOutcome::Cancelled) {
-        g.display.screenMode = 1;
+        g.display.screenMode = ScreenMode::Title;
         return std::nullopt;
     }
     if (choice.outcome == FileDialogOutcome::Failed || choice.path.empty()) {

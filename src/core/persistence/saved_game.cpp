@@ -74,12 +74,12 @@ bool decodeInto(ByteReader& in, Game& staged)
 }
 
 // A paused game is stored in the phase it was paused in: the file has no room
-// for that phase besides, and a game loaded in PhaseHeld could not tell where
+// for that phase besides, and a game loaded in GamePhase::Held could not tell where
 // to resume.
 GameStateBlock storedState(const Game& g)
 {
     GameStateBlock b = withoutReserved(g.state);
-    if (b.gamePhase == PhaseHeld && g.flags.noGame == 0 && g.step.phaseBeforePause != PhaseHeld)
+    if (b.gamePhase == GamePhase::Held && g.flags.noGame == 0 && g.step.phaseBeforePause != GamePhase::Held)
         b.gamePhase = g.step.phaseBeforePause;
     return b;
 }

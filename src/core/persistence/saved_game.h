@@ -49,7 +49,7 @@ int saveGame(Game& g, const Palette& colourTable, MessagePort& messages, FileDia
              const WriteCall& write = {});
 
 // The Load Game command: asks for a file, then readSavedGameFile. Cancelling
-// sets screenMode to 1 (the title screen) for the caller to repaint.
+// sets screenMode to ScreenMode::Title for the caller to repaint.
 int readSavedGame(Game& g, MessagePort& messages, FileDialogPort& dialogs);
 
 }  // namespace orv

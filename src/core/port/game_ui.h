@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "port/file_dialog_port.h"
@@ -7,23 +8,25 @@
 
 namespace orv {
 
-// Sound events the rules request; which of them make a sound is the sound
-// settings' business.
-enum SoundEvent : int {
-    SoundCaptureContinent = 0,
-    SoundBlockade = 1,
-    SoundHumanGameWon = 2,
-    SoundComputerGameWon = 3,
-    SoundError = 4,
-    SoundHumanBattleWon = 6,
-    SoundHumanBattleLost = 7,
-    SoundPlague = 8,
-    SoundRebellion = 9,
-    SoundCaptureTerritory = 10,
-    SoundNewRound = 13,
-    SoundPlayerEliminated = 23,
-    SoundComputerBattleWon = 26,
-    SoundComputerBattleLost = 27,
+// Sound events the rules and the shell request; which of them make a sound
+// is the sound settings' business. The numbers are the events' own.
+enum class SoundEvent : int32_t {
+    CaptureContinent = 0,
+    Blockade = 1,
+    HumanGameWon = 2,
+    ComputerGameWon = 3,
+    Error = 4,
+    Farewell = 5,
+    HumanBattleWon = 6,
+    HumanBattleLost = 7,
+    Plague = 8,
+    Rebellion = 9,
+    CaptureTerritory = 10,
+    Welcome = 12,
+    NewRound = 13,
+    PlayerEliminated = 23,
+    ComputerBattleWon = 26,
+    ComputerBattleLost = 27,
 };
 
 // What the rules ask of whoever shows the game. Every call returns when it is
@@ -58,7 +61,7 @@ public:
     virtual void advanceGameOverMarquee() = 0;
 
     // Sounds, pacing, window.
-    virtual void playSound(int event) = 0;
+    virtual void playSound(SoundEvent event) = 0;
     virtual void pause(int milliseconds) = 0;
     virtual void setWindowTitle(std::string_view title) = 0;
 

@@ -35,7 +35,7 @@ public:
     void invalidateContinentLabel(int) override {}
     void updateConnectorColour() override {}
     void advanceGameOverMarquee() override {}
-    void playSound(int) override {}
+    void playSound(SoundEvent) override {}
     void pause(int) override {}
     void setWindowTitle(std::string_view) override {}
     bool takeExitRequest() override { return false; }

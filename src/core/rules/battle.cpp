@@ -79,8 +79,8 @@ void capture(Game& g, GameUi& ui, int to, int defender, int soleOwnerBefore)
         (isHuman(g.playerRecords[s.currentPlayer]) || isHuman(g.playerRecords[defender])))
         for (int32_t n : neighboursOf(g, to)) ui.refreshTerritoryColors(n);
 
-    ui.playSound(inContinent && soleOwnerAfter == s.currentPlayer ? SoundCaptureContinent
-                                                                  : SoundCaptureTerritory);
+    ui.playSound(inContinent && soleOwnerAfter == s.currentPlayer ? SoundEvent::CaptureContinent
+                                                                  : SoundEvent::CaptureTerritory);
 }
 
 }  // namespace
@@ -110,19 +110,19 @@ int resolveBattle(Game& g, GameUi& ui)
     if (g.territories[to].armies >= 1) {
         const bool lostMore = marginBefore > g.territories[from].armies - g.territories[to].armies;
         if (human)
-            ui.playSound(lostMore ? SoundHumanBattleLost : SoundHumanBattleWon);
+            ui.playSound(lostMore ? SoundEvent::HumanBattleLost : SoundEvent::HumanBattleWon);
         else
-            ui.playSound(lostMore ? SoundComputerBattleLost : SoundComputerBattleWon);
+            ui.playSound(lostMore ? SoundEvent::ComputerBattleLost : SoundEvent::ComputerBattleWon);
         return 1;
     }
 
     capture(g, ui, to, defender, soleOwnerBefore);
     recountPlayers(g);
     checkForWinner(g, ui);
-    if (g.playerRecords[defender].ownedTerritories == 0 && s.gamePhase != PhaseGameWon) {
-        const int32_t phase = s.gamePhase;
-        s.gamePhase = PhaseEliminating;
-        ui.playSound(SoundPlayerEliminated);
+    if (g.playerRecords[defender].ownedTerritories == 0 && s.gamePhase != GamePhase::GameWon) {
+        const GamePhase phase = s.gamePhase;
+        s.gamePhase = GamePhase::Eliminating;
+        ui.playSound(SoundEvent::PlayerEliminated);
         g.flags.eliminationBonusPending = 1;
         g.playerRecords[defender].status = StatusDead;
         s.gamePhase = phase;
@@ -145,10 +145,10 @@ void humanAttack(Game& g, GameUi& ui)
 {
     GameStateBlock& s = g.state;
     if (resolveBattle(g, ui) == 0) {
-        s.gamePhase = PhaseSelectAttacker;
+        s.gamePhase = GamePhase::SelectAttacker;
         return;
     }
-    if (s.gamePhase == PhaseGameWon) return;
+    if (s.gamePhase == GamePhase::GameWon) return;
     Territory& src = g.territories[s.fromTerritory];
     Territory& dst = g.territories[s.toTerritory];
     ui.refreshTerritoryColors(s.fromTerritory);
@@ -168,13 +168,13 @@ void humanAttack(Game& g, GameUi& ui)
         clearToTerritory(g, ui);
         if (awardEliminationBonus(g) == 1) {
             s.armyBoxMinimum = 0;
-            s.gamePhase = PhasePlaceSelect;
+            s.gamePhase = GamePhase::PlaceSelect;
             return;
         }
     } else if (src.armies >= 2) {
         return;
     }
-    s.gamePhase = PhaseSelectAttacker;
+    s.gamePhase = GamePhase::SelectAttacker;
 }
 
 }  // namespace orv

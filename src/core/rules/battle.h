@@ -17,8 +17,8 @@ namespace orv {
 int resolveBattle(Game& g, GameUi& ui);
 
 // One attack of the human current player: the battle, the army-count box for
-// moving in after a capture, and the bonus for an elimination (then phase 20).
-// Leaves phase 40 when the attack can go on, else 30.
+// moving in after a capture, and the bonus for an elimination (then
+// PlaceSelect). Leaves Attack when the attack can go on, else SelectAttacker.
 void humanAttack(Game& g, GameUi& ui);
 
 // After an elimination: if the bonus is pending and bonusArmiesMode is not

@@ -37,9 +37,9 @@ void drawBlockade(Game& g, GameUi& ui)
         return;
     }
     s.blockadeActive = 1;
-    s.gamePhase = PhaseBlockadeRound;
+    s.gamePhase = GamePhase::BlockadeRound;
     ui.refreshStatus();
-    ui.playSound(SoundBlockade);
+    ui.playSound(SoundEvent::Blockade);
     if (!wasActive) ui.updateConnectorColour();
 }
 

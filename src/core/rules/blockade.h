@@ -6,7 +6,7 @@
 namespace orv {
 
 // Decides, when a round begins, whether a continent blockade is in force for
-// it. A blockade sets phase 1, shows the banner and sounds the warning. The
+// it. A blockade sets BlockadeRound, shows the banner and sounds the warning. The
 // connector lines are recoloured only when the state changes.
 void drawBlockade(Game& g, GameUi& ui);
 

@@ -42,7 +42,7 @@ void checkForWinner(Game& g, GameUi& ui)
         noticeAllHumansDead(g, ui);
         return;
     }
-    s.gamePhase = PhaseGameWon;
+    s.gamePhase = GamePhase::GameWon;
     // The winning capture gets no army-count box.
     if (isTerritory(g, s.toTerritory) && g.territories[s.toTerritory].armies < 1 &&
         isTerritory(g, s.fromTerritory)) {
@@ -57,7 +57,7 @@ void checkForWinner(Game& g, GameUi& ui)
 void resetAfterGame(Game& g)
 {
     g.flags.noGame = 1;
-    g.state.gamePhase = PhaseHeld;
+    g.state.gamePhase = GamePhase::Held;
     g.state.reserved8 = -1;
     g.state.roundNumber = 0;
     if (g.settings.rules.hideNonAdjacent == 2) g.settings.rules.hideNonAdjacent = 1;

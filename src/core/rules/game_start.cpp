@@ -221,7 +221,7 @@ int startFirstRound(Game& g, GameUi& ui)
     if (g.playerRecords[s.currentPlayer].status != StatusActive) return 0;
 
     g.playerRecords[s.currentPlayer].hadTurnThisRound = 1;
-    s.gamePhase = PhaseRoundStart;
+    s.gamePhase = GamePhase::RoundStart;
     snapshotStartPosition(g);
     ui.redrawColourButton();
     recordHistory(g);

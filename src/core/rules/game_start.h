@@ -20,7 +20,7 @@ void dealSemiRandom(Game& g);
 // Once every territory has an owner: counts the players, marks those without
 // territory dead, picks the weakest opening position (or asks, under
 // "Select Starting Player?" and "Manual") as starting player, and begins
-// round 1 in phase 0 with the start snapshot taken. Returns 0 when a
+// round 1 in RoundStart with the start snapshot taken. Returns 0 when a
 // territory has no owner or the starting player is not active.
 int startFirstRound(Game& g, GameUi& ui);
 

@@ -34,43 +34,43 @@ bool tablesUsable(Game& g)
 Next work(Game& g, GameUi& ui, int clicked)
 {
     switch (g.state.gamePhase) {
-        case PhaseRestart:
+        case GamePhase::Restart:
             return phases::restart(g, ui);
-        case PhaseSetUp:
+        case GamePhase::SetUp:
             return phases::setUp(g, ui);
-        case PhaseClaiming:
+        case GamePhase::Claiming:
             return phases::claiming(g, ui, clicked);
-        case PhaseRoundStart:
-        case PhaseBlockadeRound:
+        case GamePhase::RoundStart:
+        case GamePhase::BlockadeRound:
             return phases::roundStart(g, ui, clicked);
-        case PhaseTurnStart:
-        case PhaseRebellion:
-        case PhasePlague:
-        case 13:
+        case GamePhase::TurnStart:
+        case GamePhase::Rebellion:
+        case GamePhase::Plague:
+        case GamePhase::TurnStartSpare:
             return phases::turnStart(g, ui, clicked);
-        case PhaseArmiesComputed:
+        case GamePhase::ArmiesComputed:
             return phases::armiesComputed(g, ui, clicked);
-        case PhasePlaceSelect:
+        case GamePhase::PlaceSelect:
             return phases::placeSelect(g, ui, clicked);
-        case PhasePlaceAmount:
+        case GamePhase::PlaceAmount:
             return phases::placeAmount(g, ui, clicked);
-        case PhaseSelectAttacker:
+        case GamePhase::SelectAttacker:
             return phases::selectAttacker(g, ui, clicked);
-        case PhaseSelectDefender:
+        case GamePhase::SelectDefender:
             return phases::selectDefender(g, ui, clicked);
-        case PhaseAttack:
+        case GamePhase::Attack:
             return phases::attack(g, ui);
-        case PhaseContinueAttack:
+        case GamePhase::ContinueAttack:
             return phases::continueAttack(g, ui, clicked);
-        case PhaseSelectDonor:
+        case GamePhase::SelectDonor:
             return phases::selectDonor(g, ui, clicked);
-        case PhaseSelectReceiver:
+        case GamePhase::SelectReceiver:
             return phases::selectReceiver(g, ui, clicked);
-        case PhaseFreeMove:
+        case GamePhase::FreeMove:
             return phases::freeMove(g, ui);
-        case PhaseEndTurn:
+        case GamePhase::EndTurn:
             return phases::endTurn(g, ui);
-        case PhaseGameWon:
+        case GamePhase::GameWon:
             return phases::gameWon(g, ui);
         default:
             return Next::Stop;  // a value no phase has does nothing
@@ -82,12 +82,13 @@ Next work(Game& g, GameUi& ui, int clicked)
 void gameStep(Game& g, GameUi& ui, int clicked)
 {
     GameStateBlock& s = g.state;
-    if (g.flags.noGame == 1 || s.gamePhase == PhaseHeld || s.gamePhase == PhaseEliminating) return;
+    if (g.flags.noGame == 1 || s.gamePhase == GamePhase::Held || s.gamePhase == GamePhase::Eliminating)
+        return;
     if (!tablesUsable(g)) return;
     if (!isTerritory(g, clicked)) clicked = 0;
 
     if (g.step.pendingWarning != 0) {
-        if (s.gamePhase < 0) {
+        if (isSetUpPhase(s.gamePhase)) {
             g.step.pendingWarning = 0;
             return;
         }
@@ -108,17 +109,17 @@ void gameStep(Game& g, GameUi& ui, int clicked)
 
 void pauseGame(Game& g)
 {
-    if (g.state.gamePhase == PhaseHeld) return;
+    if (g.state.gamePhase == GamePhase::Held) return;
     g.step.phaseBeforePause = g.state.gamePhase;
-    g.state.gamePhase = PhaseHeld;
+    g.state.gamePhase = GamePhase::Held;
 }
 
 bool resumePausedGame(Game& g, GameUi& ui)
 {
-    if (g.state.gamePhase != PhaseHeld || !ui.takeExitRequest()) return false;
-    const int32_t phase = g.step.phaseBeforePause;
-    g.state.gamePhase = phase == PhaseHeld ? PhaseTurnStart : phase;
-    g.step.phaseBeforePause = PhaseHeld;
+    if (g.state.gamePhase != GamePhase::Held || !ui.takeExitRequest()) return false;
+    const GamePhase phase = g.step.phaseBeforePause;
+    g.state.gamePhase = phase == GamePhase::Held ? GamePhase::TurnStart : phase;
+    g.step.phaseBeforePause = GamePhase::Held;
     ui.refreshStatus();
     return true;
 }
@@ -127,10 +128,10 @@ StepState stepStateForLoadedGame(const Game& g)
 {
     StepState step;
     switch (g.state.gamePhase) {
-        case PhaseRoundStart:
+        case GamePhase::RoundStart:
             step.phaseEntered = 1;
             break;
-        case PhaseBlockadeRound:
+        case GamePhase::BlockadeRound:
             step.roundBannerTicks = 1;
             break;
         default:

@@ -14,14 +14,14 @@ void gameStep(Game& g, GameUi& ui, int clicked);
 // Passes the turn to the next active player, in slot order or, with "Random
 // Player Order", to a random player that has not had its turn this round.
 // startTurn 0 only changes currentPlayer (claiming); 1 also starts the turn
-// (phase 10) or, when the round is over, a new round (phase 0).
+// (TurnStart) or, when the round is over, a new round (RoundStart).
 void nextPlayer(Game& g, GameUi& ui, int startTurn);
 
 // Shows a two-line warning in the status panel and beeps; with "Territory
 // Selection Warnings" switched off only beeps, unless always is set.
 void raiseWarning(Game& g, GameUi& ui, int code, bool always = false);
 
-// "Pause Game": holds the game in PhaseHeld and remembers the phase to go
+// "Pause Game": holds the game in GamePhase::Held and remembers the phase to go
 // back to. Pausing a paused game keeps the first phase.
 void pauseGame(Game& g);
 
@@ -32,9 +32,9 @@ void pauseGame(Game& g);
 bool resumePausedGame(Game& g, GameUi& ui);
 
 // The step variables for a game continued from a saved position, which holds
-// none of them: no warning is showing; a round that begins in phase 0 still
+// none of them: no warning is showing; a round that begins in RoundStart still
 // draws its blockade; an announced blockade keeps its banner for the step
-// after; a prompt counts as already shown, so an Exit in phase 30 ends the
+// after; a prompt counts as already shown, so an Exit in SelectAttacker ends the
 // attacks at once.
 StepState stepStateForLoadedGame(const Game& g);
 

@@ -61,10 +61,10 @@ void placeArmiesOn(Game& g, GameUi& ui)
 {
     GameStateBlock& s = g.state;
     if (!ownedBy(g, s.markedTerritory, s.currentPlayer)) {
-        ui.playSound(SoundError);
+        ui.playSound(SoundEvent::Error);
         return;
     }
-    s.gamePhase = PhasePlaceAmount;
+    s.gamePhase = GamePhase::PlaceAmount;
     const int32_t available = s.armiesToPlace;
     const int chosen = askArmies(g, ui, 0, available);
     g.territories[s.markedTerritory].armies += chosen;

@@ -67,7 +67,7 @@ void nextPlayer(Game& g, GameUi& ui, int startTurn)
     clearMarkedTerritory(g, ui);
     clearFromTerritory(g, ui);
     clearToTerritory(g, ui);
-    s.gamePhase = PhaseTurnStart;
+    s.gamePhase = GamePhase::TurnStart;
     if (!newRound) {
         ui.refreshStatus();
         return;
@@ -81,22 +81,22 @@ void nextPlayer(Game& g, GameUi& ui, int startTurn)
     char title[48];
     std::snprintf(title, sizeof title, "Orvantis Round: %d", s.roundNumber);
     ui.setWindowTitle(title);
-    s.gamePhase = PhaseRoundStart;
+    s.gamePhase = GamePhase::RoundStart;
     ui.refreshStatus();
-    ui.playSound(SoundNewRound);
+    ui.playSound(SoundEvent::NewRound);
 }
 
 void raiseWarning(Game& g, GameUi& ui, int code, bool always)
 {
     if (g.display.selectionWarningsOff == 1 && !always) {
-        ui.playSound(SoundError);
+        ui.playSound(SoundEvent::Error);
         return;
     }
     g.step.pendingWarning = code;
     // Clearing first lets the same warning show twice in a row.
     ui.showWarning(0);
     ui.showWarning(code);
-    ui.playSound(SoundError);
+    ui.playSound(SoundEvent::Error);
 }
 
 }  // namespace orv

@@ -90,7 +90,7 @@ void rebellionCheck(Game& g, GameUi& ui)
     if (loserTerritories < 4) return;
 
     GameStateBlock& s = g.state;
-    s.gamePhase = PhaseRebellion;
+    s.gamePhase = GamePhase::Rebellion;
     size = std::min(size, loserTerritories - 1);  // the loser keeps one territory
 
     // Interior territories are found with the loser as the current player.
@@ -98,7 +98,7 @@ void rebellionCheck(Game& g, GameUi& ui)
     s.currentPlayer = loser;
     const int t = firstRebel(g, loser, units == 1);
     if (t != 0) {
-        ui.playSound(SoundRebellion);
+        ui.playSound(SoundEvent::Rebellion);
         passOver(g, ui, t, gainer);
         --size;
         // One walk over the first fifteen neighbour slots.
@@ -112,7 +112,7 @@ void rebellionCheck(Game& g, GameUi& ui)
         }
     }
     s.currentPlayer = current;
-    s.gamePhase = PhaseTurnStart;
+    s.gamePhase = GamePhase::TurnStart;
 }
 
 void plagueCheck(Game& g, GameUi& ui)
@@ -131,11 +131,11 @@ void plagueCheck(Game& g, GameUi& ui)
         if (struck == 0 || ter.armies > g.territories[struck].armies) struck = t;
     }
     if (struck == 0 || g.territories[struck].armies < 10) return;
-    g.state.gamePhase = PhasePlague;
+    g.state.gamePhase = GamePhase::Plague;
     g.territories[struck].armies = 1;
-    ui.playSound(SoundPlague);
+    ui.playSound(SoundEvent::Plague);
     ui.flashTerritoryAndPause(struck);
-    g.state.gamePhase = PhaseTurnStart;
+    g.state.gamePhase = GamePhase::TurnStart;
 }
 
 }  // namespace orv

@@ -70,7 +70,7 @@ Next setUp(Game& g, GameUi& ui)
     ui.refreshTerritoryColors(-1);
     const int32_t selection = g.settings.start.territorySelection;
     if (selection == SelectionEachPlayer || selection == SelectionManual) {
-        g.state.gamePhase = PhaseClaiming;
+        g.state.gamePhase = GamePhase::Claiming;
         if (g.settings.rules.hideNonAdjacent == 1) g.settings.rules.hideNonAdjacent = 2;
         return Next::Continue;
     }
@@ -96,7 +96,7 @@ Next claiming(Game& g, GameUi& ui, int clicked)
         }
         g.step.phaseEntered = 1;
         checkForWinner(g, ui);
-        if (g.settings.start.territorySelection == SelectionManual && s.gamePhase != PhaseGameWon) {
+        if (g.settings.start.territorySelection == SelectionManual && s.gamePhase != GamePhase::GameWon) {
             g.flags.busy = 1;
             if (ui.askYesNo("Do you want to save this game before you start playing?", "Game Save"))
                 ui.saveGameInteractively();
@@ -127,7 +127,7 @@ Next roundStart(Game& g, GameUi& ui, int clicked)
         step.roundBannerTicks -= 1;
         return Next::Stop;
     }
-    g.state.gamePhase = PhaseTurnStart;
+    g.state.gamePhase = GamePhase::TurnStart;
     step.phaseEntered = 1;
     return Next::Continue;
 }
@@ -137,12 +137,12 @@ Next turnStart(Game& g, GameUi& ui, int clicked)
     GameStateBlock& s = g.state;
     g.step.phaseEntered = 1;
     checkForWinner(g, ui);
-    if (s.gamePhase == PhaseGameWon) return Next::Stop;
+    if (s.gamePhase == GamePhase::GameWon) return Next::Stop;
     rebellionCheck(g, ui);
     plagueCheck(g, ui);
     s.armiesToPlace = computeNewArmies(g, s.currentPlayer);
     g.flags.capturedThisTurn = 0;
-    s.gamePhase = PhaseArmiesComputed;
+    s.gamePhase = GamePhase::ArmiesComputed;
     // At slow speeds "New armies to place:" stays up for one tick.
     if (clicked == 0 && g.display.stepIntervalMs > 300) {
         ui.refreshStatus();
@@ -157,9 +157,9 @@ Next gameWon(Game& g, GameUi& ui)
     if (s.markedTerritory != 0) {
         if (isCurrentHuman(g)) {
             if (s.campaignActive == 1) ui.advanceCampaign();
-            ui.playSound(SoundHumanGameWon);
+            ui.playSound(SoundEvent::HumanGameWon);
         } else {
-            ui.playSound(SoundComputerGameWon);
+            ui.playSound(SoundEvent::ComputerGameWon);
         }
     }
     g.step.pendingWarning = 0;

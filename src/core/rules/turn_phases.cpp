@@ -16,7 +16,7 @@ namespace orv::phases {
 
 namespace {
 
-void enter(Game& g, int phase)
+void enter(Game& g, GamePhase phase)
 {
     g.state.gamePhase = phase;
     g.step.phaseEntered = 1;
@@ -39,7 +39,7 @@ Next armiesComputed(Game& g, GameUi& ui, int clicked)
 {
     if (!isCurrentHuman(g)) computerPlaceArmies(g, ui);
     g.step.placementCursor = 1;
-    enter(g, PhasePlaceSelect);
+    enter(g, GamePhase::PlaceSelect);
     if (g.display.stepIntervalMs > 300) ui.pause(500);
     return clicked == 0 ? Next::Stop : Next::Continue;
 }
@@ -62,11 +62,11 @@ Next placeSelect(Game& g, GameUi& ui, int clicked)
             return Next::Stop;
         }
         clearMarkedTerritory(g, ui);
-        enter(g, PhaseAttack);
+        enter(g, GamePhase::Attack);
         return Next::Stop;
     }
     if (clicked == 0) return Next::Stop;
-    enter(g, PhasePlaceAmount);
+    enter(g, GamePhase::PlaceAmount);
     ui.refreshStatus();
     s.markedTerritory = 0;
     return Next::Continue;
@@ -78,14 +78,14 @@ Next placeAmount(Game& g, GameUi& ui, int clicked)
     ui.takeExitRequest();  // Exit does nothing while armies are placed
     if (!isCurrentHuman(g)) {
         if (s.armiesToPlace < 1)
-            enter(g, PhaseAttack);
+            enter(g, GamePhase::Attack);
         else
-            s.gamePhase = PhaseArmiesComputed;
+            s.gamePhase = GamePhase::ArmiesComputed;
         return Next::Stop;
     }
     if (clicked == 0) return Next::Stop;
     if (!ownTerritory(g, clicked)) {
-        s.gamePhase = PhasePlaceSelect;
+        s.gamePhase = GamePhase::PlaceSelect;
         raiseWarning(g, ui, WarnNotOwned);
         return Next::Stop;
     }
@@ -94,11 +94,11 @@ Next placeAmount(Game& g, GameUi& ui, int clicked)
     placeArmiesOn(g, ui);
     clearMarkedTerritory(g, ui);
     if (s.armiesToPlace >= 1) {
-        s.gamePhase = PhasePlaceSelect;
+        s.gamePhase = GamePhase::PlaceSelect;
     } else {
         s.fromTerritory = 0;
         s.toTerritory = 0;
-        enter(g, PhaseSelectAttacker);
+        enter(g, GamePhase::SelectAttacker);
     }
     return Next::Stop;
 }
@@ -107,7 +107,7 @@ Next selectAttacker(Game& g, GameUi& ui, int clicked)
 {
     GameStateBlock& s = g.state;
     if (!isCurrentHuman(g)) {
-        enter(g, PhaseAttack);
+        enter(g, GamePhase::Attack);
         return Next::Stop;
     }
     clearFromTerritory(g, ui);
@@ -115,7 +115,7 @@ Next selectAttacker(Game& g, GameUi& ui, int clicked)
     // An Exit already waiting when the prompt first appears is discarded.
     if (ui.takeExitRequest() && g.step.phaseEntered == 0) {
         grantFreeMoves(g);
-        enter(g, PhaseSelectDonor);
+        enter(g, GamePhase::SelectDonor);
         ui.refreshStatus();
         return Next::Stop;
     }
@@ -130,7 +130,7 @@ Next selectAttacker(Game& g, GameUi& ui, int clicked)
     } else {
         s.fromTerritory = clicked;
         s.toTerritory = 0;
-        enter(g, PhaseSelectDefender);
+        enter(g, GamePhase::SelectDefender);
         ui.refreshTerritoryColors(clicked);
     }
     return Next::Stop;
@@ -142,11 +142,11 @@ Next selectDefender(Game& g, GameUi& ui, int clicked)
     g.step.phaseEntered = 1;
     // Only a saved game brings a computer or a lost attacker here.
     if (!isCurrentHuman(g)) {
-        enter(g, PhaseAttack);
+        enter(g, GamePhase::Attack);
         return Next::Stop;
     }
     if (ui.takeExitRequest() || !isTerritory(g, s.fromTerritory)) {
-        s.gamePhase = PhaseSelectAttacker;
+        s.gamePhase = GamePhase::SelectAttacker;
         clearFromTerritory(g, ui);
         clearToTerritory(g, ui);
         return Next::Stop;
@@ -160,7 +160,7 @@ Next selectDefender(Game& g, GameUi& ui, int clicked)
         raiseWarning(g, ui, WarnNotAdjacent);
     } else {
         s.toTerritory = clicked;
-        s.gamePhase = PhaseAttack;
+        s.gamePhase = GamePhase::Attack;
         ui.refreshTerritoryColors(clicked);
     }
     return Next::Stop;
@@ -176,21 +176,24 @@ Next attack(Game& g, GameUi& ui)
     else
         g.step.computerAttacked = computerAttackStep(g, ui);
     checkForWinner(g, ui);
-    if (s.gamePhase == PhaseGameWon || s.gamePhase < 21) return Next::Stop;  // won, or a bonus to place
+    // Won, or an elimination bonus to place.
+    if (s.gamePhase == GamePhase::GameWon || s.gamePhase == GamePhase::ArmiesComputed ||
+        s.gamePhase == GamePhase::PlaceSelect)
+        return Next::Stop;
     if (!human) {
         clearFromTerritory(g, ui);
         clearToTerritory(g, ui);
         if (g.step.computerAttacked == 1) return Next::Stop;
         grantFreeMoves(g);
-        s.gamePhase = PhaseFreeMove;
+        s.gamePhase = GamePhase::FreeMove;
         return Next::Stop;
     }
-    if (s.gamePhase == PhaseSelectAttacker) return Next::Stop;
+    if (s.gamePhase == GamePhase::SelectAttacker) return Next::Stop;
     if (isTerritory(g, s.fromTerritory) && isTerritory(g, s.toTerritory) &&
         g.territories[s.fromTerritory].armies > 1 && g.territories[s.toTerritory].armies >= 1) {
-        s.gamePhase = PhaseContinueAttack;
+        s.gamePhase = GamePhase::ContinueAttack;
     } else {
-        s.gamePhase = PhaseSelectAttacker;
+        s.gamePhase = GamePhase::SelectAttacker;
         clearFromTerritory(g, ui);
         clearToTerritory(g, ui);
     }
@@ -201,30 +204,30 @@ Next continueAttack(Game& g, GameUi& ui, int clicked)
 {
     GameStateBlock& s = g.state;
     if (!isCurrentHuman(g)) {
-        s.gamePhase = PhaseAttack;
+        s.gamePhase = GamePhase::Attack;
         return Next::Stop;
     }
     if (ui.takeExitRequest()) {
-        s.gamePhase = PhaseSelectAttacker;
+        s.gamePhase = GamePhase::SelectAttacker;
         clearFromTerritory(g, ui);
         clearToTerritory(g, ui);
         return Next::Stop;
     }
     if (clicked == 0) return Next::Stop;
     if (clicked == s.toTerritory) {
-        s.gamePhase = PhaseAttack;
+        s.gamePhase = GamePhase::Attack;
     } else if (clicked == s.fromTerritory) {
         clearToTerritory(g, ui);
-        s.gamePhase = PhaseSelectDefender;
+        s.gamePhase = GamePhase::SelectDefender;
     } else if (!ownTerritory(g, clicked)) {
-        s.gamePhase = PhaseSelectAttacker;  // the old marks go with the next step
+        s.gamePhase = GamePhase::SelectAttacker;  // the old marks go with the next step
     } else {
-        s.gamePhase = PhaseSelectAttacker;
+        s.gamePhase = GamePhase::SelectAttacker;
         clearFromTerritory(g, ui);
         clearToTerritory(g, ui);
         if (canAttackFrom(g, clicked)) {
             s.fromTerritory = clicked;
-            s.gamePhase = PhaseSelectDefender;
+            s.gamePhase = GamePhase::SelectDefender;
             ui.refreshTerritoryColors(clicked);
         }
     }
@@ -238,18 +241,18 @@ Next selectDonor(Game& g, GameUi& ui, int clicked)
     const bool human = isCurrentHuman(g);
     if (human && ui.takeExitRequest()) {
         checkForWinner(g, ui);
-        if (s.gamePhase == PhaseGameWon) return Next::Stop;
+        if (s.gamePhase == GamePhase::GameWon) return Next::Stop;
         g.step.phaseEntered = 1;
         nextPlayer(g, ui, 1);
         ui.refreshStatus();
         return Next::Stop;
     }
     if (s.freeMovesLeft < 1) {
-        s.gamePhase = PhaseEndTurn;
+        s.gamePhase = GamePhase::EndTurn;
         return Next::Stop;
     }
     if (!human) {
-        s.gamePhase = PhaseFreeMove;
+        s.gamePhase = GamePhase::FreeMove;
         return Next::Stop;
     }
     clearFromTerritory(g, ui);
@@ -263,7 +266,7 @@ Next selectDonor(Game& g, GameUi& ui, int clicked)
     } else {
         s.fromTerritory = clicked;
         s.toTerritory = 0;
-        enter(g, PhaseSelectReceiver);
+        enter(g, GamePhase::SelectReceiver);
         ui.refreshTerritoryColors(clicked);
     }
     return Next::Stop;
@@ -273,12 +276,12 @@ Next selectReceiver(Game& g, GameUi& ui, int clicked)
 {
     GameStateBlock& s = g.state;
     if (!isCurrentHuman(g)) {
-        s.gamePhase = PhaseFreeMove;
+        s.gamePhase = GamePhase::FreeMove;
         return Next::Stop;
     }
     if (ui.takeExitRequest() || !isTerritory(g, s.fromTerritory)) {
         clearFromTerritory(g, ui);
-        s.gamePhase = PhaseSelectDonor;
+        s.gamePhase = GamePhase::SelectDonor;
         return Next::Stop;
     }
     if (clicked == 0 || clicked == s.fromTerritory) return Next::Stop;
@@ -292,7 +295,7 @@ Next selectReceiver(Game& g, GameUi& ui, int clicked)
     } else {
         s.toTerritory = clicked;
         ui.refreshTerritoryColors(clicked);
-        enter(g, PhaseFreeMove);
+        enter(g, GamePhase::FreeMove);
     }
     return Next::Stop;
 }
@@ -305,23 +308,23 @@ Next freeMove(Game& g, GameUi& ui)
         humanFreeMove(g, ui);
     } else if (s.freeMovesLeft < 1 || computerFreeMove(g, ui) == 0) {
         // Without an allowance the computer is not asked at all.
-        s.gamePhase = PhaseEndTurn;
+        s.gamePhase = GamePhase::EndTurn;
     }
     s.freeMovesLeft -= 1;
     clearMarkedTerritory(g, ui);
     clearFromTerritory(g, ui);
     clearToTerritory(g, ui);
     if (s.freeMovesLeft < 1)
-        s.gamePhase = PhaseEndTurn;
+        s.gamePhase = GamePhase::EndTurn;
     else if (human)
-        s.gamePhase = PhaseSelectDonor;
+        s.gamePhase = GamePhase::SelectDonor;
     return Next::Stop;
 }
 
 Next endTurn(Game& g, GameUi& ui)
 {
     checkForWinner(g, ui);
-    if (g.state.gamePhase == PhaseGameWon) return Next::Stop;
+    if (g.state.gamePhase == GamePhase::GameWon) return Next::Stop;
     g.step.phaseEntered = 1;
     nextPlayer(g, ui, 1);
     return Next::Stop;

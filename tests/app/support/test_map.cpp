@@ -71,16 +71,16 @@ void buildGridMap(Game& g, MapImage& image)
         image.colourTable[territorySlot(t)] = g.playerRecords[g.territories[t].owner].colour;
     g.flags.noGame = 0;
     g.state.currentPlayer = 1;
-    g.state.gamePhase = 30;
+    g.state.gamePhase = GamePhase::SelectAttacker;
     g.state.roundNumber = 1;
-    g.display.screenMode = 0;
+    g.display.screenMode = ScreenMode::Map;
 }
 
 bool loadDealtOrvantis(Game& g, MapImage& image)
 {
     applyDefaultPalette(g);
     applyDefaults(g);
-    g.state.mapSource = 0;
+    g.state.mapSource = MapSource::Orvantis;
     QuietUi ui;
     if (!loadMap(g, image, ui)) return false;
     deriveMapTables(g, image);

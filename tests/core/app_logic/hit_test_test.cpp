@@ -47,7 +47,7 @@ TEST(HitTest, ComputerTurnIgnoresClicksButClaimingAcceptsThem)
     const MapView view;
     m.game.state.currentPlayer = 2;
     EXPECT_EQ(hitTestTerritory(m.game, m.image, view, 100, 50).territory, 0);
-    m.game.state.gamePhase = -15;
+    m.game.state.gamePhase = GamePhase::Claiming;
     EXPECT_EQ(hitTestTerritory(m.game, m.image, view, 100, 50).territory, 2);
 }
 

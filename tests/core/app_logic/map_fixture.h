@@ -37,7 +37,7 @@ struct SmallMap {
         setTerritory(2, 2, {1}, 81, 10, 150, 100);
         setTerritory(3, 2, {}, 160, 10, 170, 20);
         game.state.currentPlayer = 1;
-        game.state.gamePhase = 30;
+        game.state.gamePhase = GamePhase::SelectAttacker;
         game.state.roundNumber = 1;
     }
 

@@ -107,7 +107,7 @@ TEST(Marquee, WaitsWhileAnotherScreenIsUpButTheWinBringsTheMapBack)
 {
     Game g;
     g.territoryCount = 10;
-    g.display.screenMode = 10;
+    g.display.screenMode = ScreenMode::BarCharts;
     g.state.fromTerritory = 3;
     EXPECT_TRUE(nextMarqueeStep(g).idle);
     EXPECT_EQ(g.state.fromTerritory, 3);
@@ -115,7 +115,7 @@ TEST(Marquee, WaitsWhileAnotherScreenIsUpButTheWinBringsTheMapBack)
     g.state.markedTerritory = 1;
     MarqueeStep step = nextMarqueeStep(g);
     EXPECT_TRUE(step.backToMap);
-    EXPECT_EQ(g.display.screenMode, 0);
+    EXPECT_EQ(g.display.screenMode, ScreenMode::Map);
 }
 
 TEST(Marquee, TinyMapsNeverLightOrRestoreANonTerritory)

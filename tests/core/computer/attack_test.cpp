@@ -61,7 +61,7 @@ std::unique_ptr<Game> borderGame(int blockade)
     setPlayers(*g, {Balanced, Aggressive});
     setComputer(*g, 1, Balanced, 8);
     g->settings.rules.attackScoring = ScoringPureLogic;
-    g->state.gamePhase = PhaseAttack;
+    g->state.gamePhase = GamePhase::Attack;
     g->state.blockadeActive = blockade;
     testing::setBoard(*g, {{1, 50}, {1, 1}, {2, 1}, {2, 1}});
     link(*g, 1, 2);
@@ -100,12 +100,12 @@ TEST(AttackStep, TakingTheLastEnemyTerritoryEndsTheGameInsideTheBattle)
     setPlayers(*g, {Balanced, Aggressive});
     setComputer(*g, 1, Balanced, 8);
     g->settings.rules.attackScoring = ScoringPureLogic;
-    g->state.gamePhase = PhaseAttack;
+    g->state.gamePhase = GamePhase::Attack;
     testing::setBoard(*g, {{1, 10}, {2, 1}});
     link(*g, 1, 2);
     RecordingUi ui;
     EXPECT_EQ(computerAttackStep(*g, ui), 0);
-    EXPECT_EQ(g->state.gamePhase, PhaseGameWon);
+    EXPECT_EQ(g->state.gamePhase, GamePhase::GameWon);
     // 10 against 1 loses one army first; the win moves exactly one in.
     EXPECT_EQ(g->territories[1].armies, 8);
     EXPECT_EQ(g->territories[2].armies, 1);
@@ -119,7 +119,7 @@ std::unique_ptr<Game> captureGame(int kind)
     setPlayers(*g, {kind, Aggressive, Defensive});
     setComputer(*g, 1, kind, 8);
     g->settings.rules.attackScoring = ScoringPureLogic;
-    g->state.gamePhase = PhaseAttack;
+    g->state.gamePhase = GamePhase::Attack;
     g->state.bonusMultiplier = 1;
     testing::setBoard(*g, {{1, 10}, {2, 1}, {3, 20}, {3, 20}, {3, 20}, {3, 20}, {3, 20}, {3, 20}});
     testing::linkChain(*g);
@@ -134,7 +134,7 @@ TEST(AttackStep, CaptureFromAnInteriorSourceLeavesOneBehindAndAnEliminationBonus
     EXPECT_EQ(g->territories[2].owner, 1);
     EXPECT_EQ(g->territories[1].armies, 1);
     EXPECT_EQ(g->territories[2].armies, 8);
-    EXPECT_EQ(g->state.gamePhase, PhaseArmiesComputed);
+    EXPECT_EQ(g->state.gamePhase, GamePhase::ArmiesComputed);
     EXPECT_EQ(g->state.armiesToPlace, 5);
     EXPECT_EQ(g->state.bonusMultiplier, 2);
     EXPECT_EQ(g->state.fromTerritory, 0);
@@ -162,7 +162,7 @@ TEST_P(WeakestOnly, WithoutBonusStageOneGoesForTheFewestTerritories)
     setComputer(*g, 1, Balanced, GetParam());
     g->settings.rules.bonusArmiesMode = BonusNone;
     g->settings.rules.attackScoring = ScoringPureLogic;
-    g->state.gamePhase = PhaseAttack;
+    g->state.gamePhase = GamePhase::Attack;
     testing::setBoard(*g, {{1, 9}, {2, 1}, {3, 1}, {1, 9}, {2, 1}});
     link(*g, 1, 2);
     link(*g, 1, 3);

@@ -14,7 +14,7 @@ using testing::RecordingUi;
 std::unique_ptr<Game> claimingGame(std::initializer_list<int> sizes, uint32_t seed = 1)
 {
     auto g = makeGame(sizes, seed);
-    g->state.gamePhase = PhaseClaiming;
+    g->state.gamePhase = GamePhase::Claiming;
     g->state.currentPlayer = 2;  // slot 1 is the one human of the defaults
     return g;
 }

@@ -16,7 +16,7 @@ using testing::RecordingUi;
 // What every step of a game in progress must leave behind; empty when it holds.
 std::string brokenInvariant(const Game& g)
 {
-    if (g.state.gamePhase < 0 || g.state.gamePhase == PhaseHeld) return {};
+    if (isSetUpPhase(g.state.gamePhase) || g.state.gamePhase == GamePhase::Held) return {};
     for (int t = 1; t <= g.territoryCount; ++t) {
         const Territory& ter = g.territories[t];
         if (!isPlayerSlot(ter.owner) || g.playerRecords[ter.owner].status != StatusActive)
@@ -62,13 +62,13 @@ TEST_P(ComputerGames, PlayToAWinnerKeepingEveryTerritoryOwnedAndManned)
 
     RecordingUi ui;
     int steps = 0;
-    for (; steps < 200000 && g->state.gamePhase != PhaseGameWon; ++steps) {
+    for (; steps < 200000 && g->state.gamePhase != GamePhase::GameWon; ++steps) {
         gameStep(*g, ui, 0);
         ui.calls.clear();
         const std::string broken = brokenInvariant(*g);
         ASSERT_TRUE(broken.empty()) << broken << " after step " << steps + 1;
     }
-    EXPECT_EQ(g->state.gamePhase, PhaseGameWon) << "no winner after " << steps << " steps";
+    EXPECT_EQ(g->state.gamePhase, GamePhase::GameWon) << "no winner after " << steps << " steps";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -28,7 +28,7 @@ std::unique_ptr<Game> longLineGame(int intelligence, int freeMoveMode)
         if (t > 1) g->territories[t].neighbours[n++] = t - 1;
     }
     g->settings.rules.freeMoveMode = freeMoveMode;
-    g->state.gamePhase = PhaseAttack;
+    g->state.gamePhase = GamePhase::Attack;
     g->display.stepIntervalMs = 100;
     return g;
 }
@@ -36,7 +36,7 @@ std::unique_ptr<Game> longLineGame(int intelligence, int freeMoveMode)
 int stepsUntilTurnEnds(Game& g, RecordingUi& ui)
 {
     int steps = 0;
-    while (g.state.gamePhase != PhaseEndTurn && steps < 100) {
+    while (g.state.gamePhase != GamePhase::EndTurn && steps < 100) {
         gameStep(g, ui, 0);
         ++steps;
     }
@@ -48,7 +48,7 @@ TEST(ComputerTurn, UnlimitedFreeMovesStopAfterTwenty)
     auto g = longLineGame(8, FreeMovesUnlimited);
     RecordingUi ui;
     stepsUntilTurnEnds(*g, ui);
-    ASSERT_EQ(g->state.gamePhase, PhaseEndTurn);
+    ASSERT_EQ(g->state.gamePhase, GamePhase::EndTurn);
     EXPECT_EQ(g->territories[21].armies, 50);
     EXPECT_EQ(g->territories[20].armies, 1);
     EXPECT_EQ(g->territories[22].armies, 1);
@@ -61,7 +61,7 @@ TEST_P(LowIntelligence, NeverMakesAFreeMove)
     auto g = longLineGame(GetParam(), FreeMovesUnlimited);
     RecordingUi ui;
     stepsUntilTurnEnds(*g, ui);
-    ASSERT_EQ(g->state.gamePhase, PhaseEndTurn);
+    ASSERT_EQ(g->state.gamePhase, GamePhase::EndTurn);
     EXPECT_EQ(g->territories[1].armies, 50);
     EXPECT_EQ(g->territories[2].armies, 1);
 }
@@ -78,19 +78,19 @@ TEST(ComputerTurn, AnEliminationBonusIsPlacedAndTheAttacksGoOn)
     testing::linkChain(*g);
     g->settings.rules.attackScoring = ScoringPureLogic;
     g->state.bonusMultiplier = 1;
-    g->state.gamePhase = PhaseAttack;
+    g->state.gamePhase = GamePhase::Attack;
     g->display.stepIntervalMs = 100;
     RecordingUi ui;
 
     gameStep(*g, ui, 0);
     ASSERT_EQ(g->territories[2].owner, 1);
-    ASSERT_EQ(g->state.gamePhase, PhaseArmiesComputed);
+    ASSERT_EQ(g->state.gamePhase, GamePhase::ArmiesComputed);
     EXPECT_EQ(g->state.armiesToPlace, 5);
     int before = 0;
     for (int t = 1; t <= 3; ++t) before += g->territories[t].armies;
 
-    for (int i = 0; i < 10 && g->state.gamePhase != PhaseAttack; ++i) gameStep(*g, ui, 0);
-    EXPECT_EQ(g->state.gamePhase, PhaseAttack);
+    for (int i = 0; i < 10 && g->state.gamePhase != GamePhase::Attack; ++i) gameStep(*g, ui, 0);
+    EXPECT_EQ(g->state.gamePhase, GamePhase::Attack);
     EXPECT_EQ(g->state.currentPlayer, 1);
     int after = 0;
     for (int t = 1; t <= 3; ++t) after += g->territories[t].armies;
@@ -107,7 +107,7 @@ TEST(ComputerTurn, DislikingHumansChangesNoDecision)
         testing::setBoard(*g, {{1, 9}, {2, 3}, {3, 2}, {1, 6}, {2, 2}, {3, 4}});
         testing::linkChain(*g);
         testing::link(*g, 1, 5);
-        g->state.gamePhase = PhaseTurnStart;
+        g->state.gamePhase = GamePhase::TurnStart;
         g->display.stepIntervalMs = 100;
         RecordingUi ui;
         for (int i = 0; i < 40 && g->state.currentPlayer == 1; ++i) gameStep(*g, ui, 0);

@@ -18,7 +18,7 @@ std::unique_ptr<Game> freeMoveGame(std::initializer_list<int> sizes, int kind)
     auto g = makeGame(sizes);
     setPlayers(*g, {kind, Aggressive});
     setComputer(*g, 1, kind, 8);
-    g->state.gamePhase = PhaseFreeMove;
+    g->state.gamePhase = GamePhase::FreeMove;
     return g;
 }
 

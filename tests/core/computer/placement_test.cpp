@@ -28,7 +28,7 @@ std::unique_ptr<Game> wholeContinentGame(int armiesToPlace)
     setPlayers(*g, {Balanced, Aggressive});
     setComputer(*g, 1, Balanced, 8);
     g->settings.rules.bonusArmiesMode = BonusNone;
-    g->state.gamePhase = PhaseArmiesComputed;
+    g->state.gamePhase = GamePhase::ArmiesComputed;
     g->state.armiesToPlace = armiesToPlace;
     testing::setBoard(*g, {{1, 2}, {1, 1}, {1, 1}, {2, 4}, {2, 5}, {2, 1}});
     link(*g, 1, 2);
@@ -98,7 +98,7 @@ std::unique_ptr<Game> oneFrontGame(int intelligence)
     auto g = makeGame({3, 3});
     setPlayers(*g, {Balanced, Aggressive});
     setComputer(*g, 1, Balanced, intelligence, PrefersWeakPlayers);
-    g->state.gamePhase = PhaseArmiesComputed;
+    g->state.gamePhase = GamePhase::ArmiesComputed;
     g->state.armiesToPlace = 10;
     testing::setBoard(*g, {{1, 1}, {1, 995}, {2, 1}, {2, 1}, {2, 1}, {2, 1}});
     link(*g, 1, 2);
@@ -130,7 +130,7 @@ TEST(Placement, WithNoPairEverythingGoesToTheFirstTerritoryWithRoom)
     testing::setBoard(*g, {{1, 999}, {1, 2}, {2, 1}});
     link(*g, 1, 2);
     link(*g, 2, 3);
-    g->state.gamePhase = PhaseArmiesComputed;
+    g->state.gamePhase = GamePhase::ArmiesComputed;
     g->state.armiesToPlace = 7;
     RecordingUi ui;
     computerPlaceArmies(*g, ui);
@@ -145,7 +145,7 @@ TEST(Placement, TheLastEliminationSourceKeepsItsPlanAsAMarkOnly)
     // Player 2 holds 4 and 5, both reachable: 4 from 1 and 5 from 2.
     auto g = makeGame({6});
     setPlayers(*g, {Balanced, Aggressive, Defensive});
-    g->state.gamePhase = PhaseArmiesComputed;
+    g->state.gamePhase = GamePhase::ArmiesComputed;
     g->state.armiesToPlace = 3;
     testing::setBoard(*g, {{1, 3}, {1, 2}, {1, 5}, {2, 2}, {2, 4}, {3, 1}});
     link(*g, 1, 4);

@@ -5,6 +5,7 @@
 #include "computer/candidate_pairs.h"
 #include "model/model_ops.h"
 #include "pairs_fixture.h"
+#include "support/named_states_io.h"
 
 namespace orv {
 namespace {
@@ -20,7 +21,7 @@ using testing::setPlayers;
 struct SingleContinentCase {
     const char* name;
     int intelligence;
-    int phase;
+    GamePhase phase;
     Pairs expected;
 };
 
@@ -49,11 +50,11 @@ TEST_P(SingleContinentOrder, OnlyExposureOrdersTheList)
 INSTANTIATE_TEST_SUITE_P(
     Cases, SingleContinentOrder,
     ::testing::Values(
-        SingleContinentCase{"TerritoryOrderAtTwo", 2, PhaseAttack, {{1, 3}, {1, 4}, {1, 5}, {2, 3}}},
+        SingleContinentCase{"TerritoryOrderAtTwo", 2, GamePhase::Attack, {{1, 3}, {1, 4}, {1, 5}, {2, 3}}},
         SingleContinentCase{
-            "FewestEnemiesFirstWhenAttacking", 8, PhaseAttack, {{2, 3}, {1, 3}, {1, 4}, {1, 5}}},
+            "FewestEnemiesFirstWhenAttacking", 8, GamePhase::Attack, {{2, 3}, {1, 3}, {1, 4}, {1, 5}}},
         SingleContinentCase{
-            "MostEnemiesFirstWhilePlacing", 8, PhaseArmiesComputed, {{1, 3}, {1, 4}, {1, 5}, {2, 3}}}),
+            "MostEnemiesFirstWhilePlacing", 8, GamePhase::ArmiesComputed, {{1, 3}, {1, 4}, {1, 5}, {2, 3}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Ranking, GroupsByTargetContinentOwnContinentPairsFirst)

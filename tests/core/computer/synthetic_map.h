@@ -44,7 +44,7 @@ inline std::unique_ptr<Game> syntheticGame(int width, int height, int continentW
     }
     g->continentCount = c;
     g->flags.noGame = 0;
-    g->state.gamePhase = PhaseSetUp;
+    g->state.gamePhase = GamePhase::SetUp;
     g->rng.seed(seed);
     return g;
 }

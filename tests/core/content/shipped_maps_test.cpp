@@ -42,7 +42,7 @@ class ShippedMaps : public ::testing::TestWithParam<ShippedMap> {
 protected:
     void SetUp() override
     {
-        g->state.mapSource = GetParam().source;
+        g->state.mapSource = static_cast<MapSource>(GetParam().source);
         ASSERT_TRUE(loadMap(*g, image, messages));
         deriveMapTables(*g, image);
     }
@@ -151,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
 // run, or was skipped as ocean, would be read shifted.
 TEST(OrvantisBlob, FirstRunPaintsTheLeftEndOfTheBottomRow)
 {
-    const auto blob = internalMapBlob(0);
+    const auto blob = internalMapBlob(MapSource::Orvantis);
     ASSERT_GE(blob.size(), 7u);
     EXPECT_EQ(blob[0] << 8 | blob[1], 640);
     EXPECT_EQ(blob[2] << 8 | blob[3], 480);
@@ -159,7 +159,7 @@ TEST(OrvantisBlob, FirstRunPaintsTheLeftEndOfTheBottomRow)
     auto g = std::make_unique<Game>();
     MapImage image;
     NoMessages messages;
-    g->state.mapSource = 0;
+    g->state.mapSource = MapSource::Orvantis;
     ASSERT_TRUE(loadInternalMap(*g, image, messages));
     const int value = blob[5], extra = blob[6];
     for (int x = 0; x <= extra && x < image.mapWidth; ++x)

@@ -17,7 +17,7 @@ TEST_P(BuiltInMap, LoadsAsAPlayableMap)
 {
     const int source = GetParam();
     auto g = newGame();
-    g->state.mapSource = source;
+    g->state.mapSource = static_cast<MapSource>(source);
     MapImage image;
     RecordingMessages messages;
     ASSERT_TRUE(loadMap(*g, image, messages));
@@ -32,7 +32,7 @@ TEST_P(BuiltInMap, LoadsAsAPlayableMap)
     EXPECT_EQ(image.mapHeight, 480);
     const std::string description = textOf(g->map.mapDescription);
     EXPECT_FALSE(description.empty());
-    EXPECT_EQ(description, internalMapDescription(source).substr(0, 255));
+    EXPECT_EQ(description, internalMapDescription(static_cast<MapSource>(source)).substr(0, 255));
     EXPECT_NE(description.back(), '\n');
 
     for (int t = 1; t <= g->territoryCount; ++t) {
@@ -57,11 +57,11 @@ INSTANTIATE_TEST_SUITE_P(Sources, BuiltInMap, ::testing::Values(0, 1));
 
 TEST(BuiltInMap, OnlySourcesZeroAndOneHaveData)
 {
-    EXPECT_FALSE(internalMapBlob(0).empty());
-    EXPECT_FALSE(internalMapBlob(1).empty());
-    EXPECT_TRUE(internalMapBlob(2).empty());
-    EXPECT_TRUE(internalMapBlob(-1).empty());
-    EXPECT_TRUE(internalMapDescription(2).empty());
+    EXPECT_FALSE(internalMapBlob(MapSource::Orvantis).empty());
+    EXPECT_FALSE(internalMapBlob(MapSource::Australia).empty());
+    EXPECT_TRUE(internalMapBlob(static_cast<MapSource>(2)).empty());
+    EXPECT_TRUE(internalMapBlob(MapSource::MapFile).empty());
+    EXPECT_TRUE(internalMapDescription(static_cast<MapSource>(2)).empty());
 }
 
 }  // namespace

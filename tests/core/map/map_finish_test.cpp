@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <random>
 
 #include "map/map_image.h"
 #include "picture_text.h"
@@ -45,6 +46,53 @@ TEST(FinishMapImage, FillReachesOnlyTheRowsOfTheLabelColumn)
     Rows expected = kU;
     expected[5] = ".#aaaaaaaa#.";  // the connector in the bar is painted over
     EXPECT_EQ(textOfPicture(image), expected);
+}
+
+// The fill as it is described: territory by territory, each painting the
+// rows of its label column outwards to the borders over what is there.
+void fillTerritoryByTerritory(MapImage& image, const Game& g)
+{
+    for (int t = 1; t <= g.territoryCount; ++t) {
+        const int lx = g.territories[t].labelX, ly = g.territories[t].labelY;
+        if (!image.contains(lx, ly)) continue;
+        const auto v = static_cast<uint8_t>(territorySlot(t));
+        auto fillRow = [&](int y) {
+            uint8_t* row = image.row(y);
+            for (int i = lx; i >= 0 && row[i] != Border; --i) row[i] = v;
+            for (int i = lx + 1; i < image.mapWidth && row[i] != Border; ++i) row[i] = v;
+        };
+        for (int y = ly; y >= 0 && image.pixel(lx, y) != Border; --y) fillRow(y);
+        for (int y = ly + 1; y < image.mapHeight && image.pixel(lx, y) != Border; ++y) fillRow(y);
+    }
+}
+
+// Random pictures from no borders to mostly borders, with labels anywhere:
+// on borders, outside the picture, several in one column or one run.
+TEST(FinishMapImage, FillPaintsWhatFillingTerritoryByTerritoryPaints)
+{
+    std::mt19937 random(7);
+    for (int borderPercent : {0, 2, 10, 30, 60, 90}) {
+        for (int round = 0; round < 40; ++round) {
+            const int w = 1 + static_cast<int>(random() % 40), h = 1 + static_cast<int>(random() % 30);
+            MapImage image = oceanPicture(w, h);
+            for (uint8_t& p : image.pixels)
+                if (static_cast<int>(random() % 100) < borderPercent)
+                    p = Border;
+                else if (random() % 7 == 0)
+                    p = Connector;
+            std::vector<MapPoint> labels(1 + random() % 60);
+            for (MapPoint& l : labels) {
+                l.x = static_cast<int>(random() % (w + 2)) - 1;
+                l.y = static_cast<int>(random() % (h + 2)) - 1;
+            }
+            auto g = gameWithLabels(labels);
+            MapImage expected = image;
+            fillTerritoryByTerritory(expected, *g);
+            fillTerritories(image, *g);
+            ASSERT_EQ(textOfPicture(image), textOfPicture(expected))
+                << "borders " << borderPercent << " % round " << round;
+        }
+    }
 }
 
 TEST(FinishMapImage, OceanSpreadClimbsTheArmsOneRowPerPass)

@@ -25,7 +25,7 @@ inline std::unique_ptr<Game> newGame()
 
 inline void useMapFile(Game& g, const std::string& path)
 {
-    g.state.mapSource = -1;
+    g.state.mapSource = MapSource::MapFile;
     setText(g.state.mapPath, path);
 }
 

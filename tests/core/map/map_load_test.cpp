@@ -104,7 +104,7 @@ TEST(MapFailures, SourcesWithoutAFileFailSilently)
 {
     for (int source : {2, 143}) {
         auto g = newGame();
-        g->state.mapSource = source;
+        g->state.mapSource = static_cast<MapSource>(source);
         MapImage image;
         RecordingMessages messages;
         EXPECT_FALSE(loadMap(*g, image, messages));

@@ -77,7 +77,7 @@ struct RecountFixture : ::testing::Test {
 TEST_F(RecountFixture, CountsTerritoriesAndArmiesPerOwner)
 {
     own({{1, 3}, {1, 2}, {2, 7}, {3, 1}, {4, 1}, {4, 1}});
-    g->state.gamePhase = PhaseTurnStart;
+    g->state.gamePhase = GamePhase::TurnStart;
     recountPlayers(*g);
     EXPECT_EQ(g->playerRecords[1].ownedTerritories, 2);
     EXPECT_EQ(g->playerRecords[1].ownedArmies, 5);
@@ -91,7 +91,7 @@ TEST_F(RecountFixture, LeaderSearchStartsAtSlotOneEvenWhenItIsNotPlaying)
 {
     g->playerRecords[1].status = StatusInactive;
     own({{2, 1}, {2, 1}, {3, 1}, {3, 1}, {4, 1}, {4, 1}});
-    g->state.gamePhase = PhaseTurnStart;
+    g->state.gamePhase = GamePhase::TurnStart;
     recountPlayers(*g);
     EXPECT_EQ(g->leaderByTerritories(), 2);  // slot 1 holds nothing, slot 2 has more
 
@@ -106,11 +106,11 @@ TEST_F(RecountFixture, LeaderSearchStartsAtSlotOneEvenWhenItIsNotPlaying)
 TEST_F(RecountFixture, MarksPlayersWithoutTerritoryDeadOnlyOnceRoundsBegan)
 {
     own({{1, 1}, {1, 1}, {1, 1}, {3, 1}, {4, 1}, {4, 1}});
-    g->state.gamePhase = PhaseClaiming;
+    g->state.gamePhase = GamePhase::Claiming;
     recountPlayers(*g);
     EXPECT_EQ(g->playerRecords[2].status, StatusActive);
 
-    g->state.gamePhase = PhaseRoundStart;
+    g->state.gamePhase = GamePhase::RoundStart;
     recountPlayers(*g);
     EXPECT_EQ(g->playerRecords[2].status, StatusDead);
     // Still counted as the weakest in the pass that eliminated it.

@@ -86,9 +86,9 @@ TEST(GameStateBlock, PathsStandAt80And336)
 {
     GameStateBlock s;
     s.currentPlayer = 3;
-    s.gamePhase = PhaseSelectDonor;
+    s.gamePhase = GamePhase::SelectDonor;
     s.weakestPlayer = 4;
-    s.mapSource = -1;
+    s.mapSource = MapSource::MapFile;
     s.campaignActive = 1;
     setText(s.savedGamePath, "game.sav");
     setText(s.mapPath, "world.map");

@@ -55,7 +55,7 @@ protected:
     Campaign campaign;
     MapImage image;
     std::vector<std::string> mapsAsked;
-    MapLoader loader = [this](Game& game, MapImage& img, int32_t, const std::string& path) {
+    MapLoader loader = [this](Game& game, MapImage& img, MapSource, const std::string& path) {
         return loadBands(game, img, mapsAsked, path);
     };
 
@@ -84,8 +84,8 @@ protected:
             s->territories[t].armies = t <= static_cast<int>(armies.size()) ? armies[t - 1] : 10 * t;
         }
         s->state.currentPlayer = 2;
-        s->state.gamePhase = PhaseSelectAttacker;
-        s->state.mapSource = -1;
+        s->state.gamePhase = GamePhase::SelectAttacker;
+        s->state.mapSource = MapSource::MapFile;
         setText(s->state.mapPath, kMapPath);
         s->settings.rules.attackScoring = scoring;
         s->settings.rules.bonusArmiesMode = BonusEscalating10;
@@ -155,7 +155,7 @@ TEST_F(CampaignPlay, ThreeScenariosThroughALossTwoWinsCompletionAndARestart)
     EXPECT_EQ(ports.dialogs.back().title, "Select a Campaign to Load");
     EXPECT_EQ(textOf(g->map.mapTitle), "Scenario: 1");
     EXPECT_EQ(g->settings.rules.attackScoring, ScoringDice);
-    EXPECT_EQ(g->state.gamePhase, PhaseRoundStart);
+    EXPECT_EQ(g->state.gamePhase, GamePhase::RoundStart);
     EXPECT_EQ(g->state.roundNumber, 1);
     EXPECT_EQ(g->state.currentPlayer, 2);
     EXPECT_EQ(g->flags.startingPlayer, 2);
@@ -347,7 +347,7 @@ TEST_F(CampaignPlay, NothingIsWrittenWhenTheTextsAreCancelledOrTheMapIsMissing)
     EXPECT_EQ(addScenario(*g, campaign, image, loader, ports, ports), 0);
     EXPECT_EQ(ports.lastText(), "Unable to load map: 'maps/gone.map'");
     EXPECT_EQ(ports.lastCaption(), "File Open error");
-    EXPECT_EQ(g->display.screenMode, 1);
+    EXPECT_EQ(g->display.screenMode, ScreenMode::Title);
     EXPECT_EQ(fileBytes(campaignPath), before);
 }
 

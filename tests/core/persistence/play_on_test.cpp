@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 #include "model/model_ops.h"
 #include "persistence/saved_game.h"
 #include "recording_ports.h"
 #include "rules/game_step.h"
+#include "support/named_states_io.h"
 #include "support/recording_ui.h"
 #include "support/test_map.h"
 
@@ -39,7 +41,7 @@ std::unique_ptr<Game> newGame(int secondKind, int32_t selection)
     g->settings.rules.randomPlagues = 1;
     g->settings.rules.freeMoveMode = FreeMovesTwo;
     g->display.stepIntervalMs = 200;
-    g->state.gamePhase = PhaseSetUp;
+    g->state.gamePhase = GamePhase::SetUp;
     g->state.roundNumber = 0;
     return g;
 }
@@ -55,7 +57,7 @@ std::unique_ptr<Game> sameMapAfterAnotherGame(int secondKind, int32_t selection)
     g->flags = GameFlagsBlock{};
     g->state = GameStateBlock{};
     g->rng.seed(1);
-    g->step = StepState{1, 2, 4, WarnNotAdjacent, 1, PhaseSelectDonor};
+    g->step = StepState{1, 2, 4, WarnNotAdjacent, 1, GamePhase::SelectDonor};
     g->computer.lastFreeMoveFrom = 3;
     g->computer.lastFreeMoveTo = 2;
     g->computer.candidatePairs[1] = {1, 2};
@@ -92,15 +94,15 @@ Input humanInput(const Game& g)
     const GameStateBlock& s = g.state;
     const int T = g.territoryCount;
     switch (s.gamePhase) {
-        case PhaseClaiming:
+        case GamePhase::Claiming:
             for (int t = 1; t <= T; ++t)
                 if (g.territories[t].owner == 0) return {t};
             return {};
-        case PhasePlaceSelect:
+        case GamePhase::PlaceSelect:
             for (int t = 1; t <= T; ++t)
                 if (own(g, t) && enemyNeighbourCount(g, t) > 0) return {t};
             return {};
-        case PhaseSelectAttacker: {
+        case GamePhase::SelectAttacker: {
             int best = 0;
             for (int t = 1; t <= T; ++t)
                 if (own(g, t) && g.territories[t].armies >= 3 && !targetsOf(g, t).empty() &&
@@ -108,21 +110,21 @@ Input humanInput(const Game& g)
                     best = t;
             return best == 0 ? Input{0, true} : Input{best};
         }
-        case PhaseSelectDefender: {
+        case GamePhase::SelectDefender: {
             const auto targets = targetsOf(g, s.fromTerritory);
             return targets.empty() ? Input{0, true} : Input{targets.front()};
         }
-        case PhaseContinueAttack:
+        case GamePhase::ContinueAttack:
             return g.territories[s.fromTerritory].armies >= 3 ? Input{s.toTerritory} : Input{0, true};
-        case PhaseSelectDonor:
+        case GamePhase::SelectDonor:
             for (int t = 1; t <= T; ++t)
                 if (own(g, t) && g.territories[t].armies >= 2 && enemyNeighbourCount(g, t) == 0) return {t};
             return {0, true};
-        case PhaseSelectReceiver:
+        case GamePhase::SelectReceiver:
             for (int n : neighboursOf(g, s.fromTerritory))
                 if (own(g, n)) return {n};
             return {0, true};
-        case PhaseGameWon:
+        case GamePhase::GameWon:
             return {0, s.markedTerritory == 0};
         default:
             return {};
@@ -131,7 +133,7 @@ Input humanInput(const Game& g)
 
 Input nextInput(const Game& g)
 {
-    if (g.state.gamePhase < 0 && g.state.gamePhase != PhaseClaiming) return {};
+    if (isSetUpPhase(g.state.gamePhase) && g.state.gamePhase != GamePhase::Claiming) return {};
     return isHuman(g.playerRecords[g.state.currentPlayer]) ? humanInput(g) : Input{};
 }
 
@@ -167,12 +169,12 @@ void expectSameGame(const Game& a, const RecordingUi& aUi, const Game& b, const 
 
 struct PlayOnCase {
     const char* name;
-    int phase;          // the phase the game is saved in
+    GamePhase phase;    // the phase the game is saved in
     int secondKind;     // Human, or a computer personality
     int32_t selection;  // "Territory Selection"
     bool computerToMove = false;
-    bool pause = false;  // paused with "Pause Game" before saving
-    int storedAs = 0;    // a phase set before saving that no save between steps finds
+    bool pause = false;                                // paused with "Pause Game" before saving
+    std::optional<GamePhase> storedAs = std::nullopt;  // set before saving: no save between steps finds it
 };
 
 void PrintTo(const PlayOnCase& c, std::ostream* os)
@@ -196,11 +198,11 @@ bool atLoadableSavePoint(const Game& g)
     const StepState& step = g.step;
     if (step.pendingWarning != 0) return false;
     switch (g.state.gamePhase) {
-        case PhaseRoundStart:
+        case GamePhase::RoundStart:
             return step.phaseEntered == 1;
-        case PhaseBlockadeRound:
+        case GamePhase::BlockadeRound:
             return step.phaseEntered == 0 && step.roundBannerTicks == 1;
-        case PhaseSelectAttacker:
+        case GamePhase::SelectAttacker:
             return step.phaseEntered == 0;
         default:
             return true;
@@ -227,8 +229,8 @@ TEST_P(PlayOn, ReloadedGamePlaysOnAsTheOriginal)
     auto original = newGame(c.secondKind, c.selection);
     RecordingUi setupUi;
     ASSERT_TRUE(playUntil(*original, setupUi, c)) << "never saved in phase " << c.phase;
-    if (c.storedAs != 0) original->state.gamePhase = c.storedAs;
-    const int savedPhase = original->state.gamePhase;
+    if (c.storedAs) original->state.gamePhase = *c.storedAs;
+    const auto savedPhase = static_cast<int32_t>(original->state.gamePhase);
     if (c.pause) pauseGame(*original);
 
     ASSERT_EQ(writeSavedGame(*original, original->palette, path, ports), 1);
@@ -267,27 +269,29 @@ TEST_P(PlayOn, ReloadedGamePlaysOnAsTheOriginal)
 INSTANTIATE_TEST_SUITE_P(
     Phases, PlayOn,
     ::testing::Values(
-        PlayOnCase{"SetUp", PhaseSetUp, Human, SelectionRandom},
-        PlayOnCase{"Claiming", PhaseClaiming, Human, SelectionEachPlayer},
-        PlayOnCase{"ClaimingComputerToMove", PhaseClaiming, Balanced, SelectionEachPlayer, true},
-        PlayOnCase{"RoundStart", PhaseRoundStart, Human, SelectionRandom},
-        PlayOnCase{"BlockadeRound", PhaseBlockadeRound, Human, SelectionRandom},
-        PlayOnCase{"TurnStart", PhaseTurnStart, Human, SelectionRandom},
-        PlayOnCase{"PlaceSelect", PhasePlaceSelect, Human, SelectionRandom},
-        PlayOnCase{"PlaceAmount", PhasePlaceSelect, Human, SelectionRandom, false, false, PhasePlaceAmount},
-        PlayOnCase{"SelectAttacker", PhaseSelectAttacker, Human, SelectionRandom},
-        PlayOnCase{"SelectDefender", PhaseSelectDefender, Human, SelectionRandom},
-        PlayOnCase{"Attack", PhaseAttack, Human, SelectionRandom},
-        PlayOnCase{"ContinueAttack", PhaseContinueAttack, Human, SelectionRandom},
-        PlayOnCase{"SelectDonor", PhaseSelectDonor, Human, SelectionRandom},
-        PlayOnCase{"SelectReceiver", PhaseSelectReceiver, Human, SelectionRandom},
-        PlayOnCase{"FreeMove", PhaseFreeMove, Human, SelectionRandom},
-        PlayOnCase{"EndTurn", PhaseEndTurn, Human, SelectionRandom},
-        PlayOnCase{"ComputerAttack", PhaseAttack, Aggressive, SelectionRandom, true},
-        PlayOnCase{"ComputerFreeMove", PhaseFreeMove, Defensive, SelectionRandom, true},
-        PlayOnCase{"PausedSelectingTheAttacker", PhaseSelectAttacker, Human, SelectionRandom, false, true},
-        PlayOnCase{"PausedInAComputerTurn", PhaseFreeMove, Balanced, SelectionRandom, true, true},
-        PlayOnCase{"Won", PhaseGameWon, Human, SelectionRandom}),
+        PlayOnCase{"SetUp", GamePhase::SetUp, Human, SelectionRandom},
+        PlayOnCase{"Claiming", GamePhase::Claiming, Human, SelectionEachPlayer},
+        PlayOnCase{"ClaimingComputerToMove", GamePhase::Claiming, Balanced, SelectionEachPlayer, true},
+        PlayOnCase{"RoundStart", GamePhase::RoundStart, Human, SelectionRandom},
+        PlayOnCase{"BlockadeRound", GamePhase::BlockadeRound, Human, SelectionRandom},
+        PlayOnCase{"TurnStart", GamePhase::TurnStart, Human, SelectionRandom},
+        PlayOnCase{"PlaceSelect", GamePhase::PlaceSelect, Human, SelectionRandom},
+        PlayOnCase{"PlaceAmount", GamePhase::PlaceSelect, Human, SelectionRandom, false, false,
+                   GamePhase::PlaceAmount},
+        PlayOnCase{"SelectAttacker", GamePhase::SelectAttacker, Human, SelectionRandom},
+        PlayOnCase{"SelectDefender", GamePhase::SelectDefender, Human, SelectionRandom},
+        PlayOnCase{"Attack", GamePhase::Attack, Human, SelectionRandom},
+        PlayOnCase{"ContinueAttack", GamePhase::ContinueAttack, Human, SelectionRandom},
+        PlayOnCase{"SelectDonor", GamePhase::SelectDonor, Human, SelectionRandom},
+        PlayOnCase{"SelectReceiver", GamePhase::SelectReceiver, Human, SelectionRandom},
+        PlayOnCase{"FreeMove", GamePhase::FreeMove, Human, SelectionRandom},
+        PlayOnCase{"EndTurn", GamePhase::EndTurn, Human, SelectionRandom},
+        PlayOnCase{"ComputerAttack", GamePhase::Attack, Aggressive, SelectionRandom, true},
+        PlayOnCase{"ComputerFreeMove", GamePhase::FreeMove, Defensive, SelectionRandom, true},
+        PlayOnCase{"PausedSelectingTheAttacker", GamePhase::SelectAttacker, Human, SelectionRandom, false,
+                   true},
+        PlayOnCase{"PausedInAComputerTurn", GamePhase::FreeMove, Balanced, SelectionRandom, true, true},
+        PlayOnCase{"Won", GamePhase::GameWon, Human, SelectionRandom}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class LoadedGame : public ::testing::Test {
@@ -299,12 +303,12 @@ protected:
         auto original = newGame(Human, SelectionRandom);
         RecordingUi setupUi;
         for (int i = 0; i < kSearchSteps; ++i) {
-            if (original->state.roundNumber >= 2 && original->state.gamePhase == PhaseSelectAttacker &&
+            if (original->state.roundNumber >= 2 && original->state.gamePhase == GamePhase::SelectAttacker &&
                 atLoadableSavePoint(*original))
                 break;
             play(*original, setupUi, nextInput(*original));
         }
-        ASSERT_EQ(original->state.gamePhase, PhaseSelectAttacker);
+        ASSERT_EQ(original->state.gamePhase, GamePhase::SelectAttacker);
         saved = std::move(original);
         ASSERT_EQ(writeSavedGame(*saved, saved->palette, path, ports), 1);
         g = sameMapAfterAnotherGame(Human, SelectionRandom);
@@ -324,9 +328,9 @@ protected:
 TEST_F(LoadedGame, RestartGoesBackToTheLoadedPosition)
 {
     for (int i = 0; i < 40; ++i) play(*g, ui, nextInput(*g));
-    g->state.gamePhase = PhaseRestart;
+    g->state.gamePhase = GamePhase::Restart;
     play(*g, ui, {});
-    EXPECT_EQ(g->state.gamePhase, PhaseRoundStart) << "restarted in one step";
+    EXPECT_EQ(g->state.gamePhase, GamePhase::RoundStart) << "restarted in one step";
     EXPECT_EQ(g->state.roundNumber, 1);
     for (int t = 1; t <= g->territoryCount; ++t) {
         EXPECT_EQ(g->territories[t].owner, saved->territories[t].owner) << t;
@@ -340,36 +344,36 @@ TEST_F(LoadedGame, TheAttackerPromptCountsAsShown)
     // game that was saved.
     ui.pressExit();
     play(*g, ui, {});
-    EXPECT_EQ(g->state.gamePhase, PhaseSelectDonor);
+    EXPECT_EQ(g->state.gamePhase, GamePhase::SelectDonor);
 }
 
 TEST_F(LoadedGame, AGamePausedInAnotherProgramResumesAtItsPlayersTurnStart)
 {
     // Files of other writers may hold the pause itself, without the phase.
     auto bytes = testing::fileBytes(path);
-    testing::putInt32At(bytes, 65080 + 8 * 8 + 4, PhaseHeld);
+    testing::putInt32At(bytes, 65080 + 8 * 8 + 4, static_cast<int32_t>(GamePhase::Held));
     testing::writeBytes(path, bytes);
     ASSERT_EQ(readSavedGameFile(*g, path, ports), 1);
     g->flags.noGame = 0;
     play(*g, ui, {});
-    EXPECT_EQ(g->state.gamePhase, PhaseHeld) << "held until Exit";
+    EXPECT_EQ(g->state.gamePhase, GamePhase::Held) << "held until Exit";
     EXPECT_FALSE(resumePausedGame(*g, ui));
     ui.pressExit();
     ASSERT_TRUE(resumePausedGame(*g, ui));
-    EXPECT_EQ(g->state.gamePhase, PhaseTurnStart);
+    EXPECT_EQ(g->state.gamePhase, GamePhase::TurnStart);
     EXPECT_EQ(g->state.currentPlayer, saved->state.currentPlayer);
 }
 
 TEST(PauseGame, PausingTwiceKeepsTheFirstPhase)
 {
     auto g = newGame(Human, SelectionRandom);
-    g->state.gamePhase = PhaseSelectDonor;
+    g->state.gamePhase = GamePhase::SelectDonor;
     pauseGame(*g);
     pauseGame(*g);
     RecordingUi ui;
     ui.pressExit();
     ASSERT_TRUE(resumePausedGame(*g, ui));
-    EXPECT_EQ(g->state.gamePhase, PhaseSelectDonor);
+    EXPECT_EQ(g->state.gamePhase, GamePhase::SelectDonor);
     EXPECT_EQ(ui.count("refreshStatus"), 1);
 }
 

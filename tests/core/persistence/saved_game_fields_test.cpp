@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 #include "persistence/defaults.h"
 #include "persistence/saved_game.h"
@@ -29,6 +30,14 @@ struct Field {
     size_t offset;
     std::function<int32_t&(Game&)> in;
 };
+
+// A named state as the int32_t it is stored as (its underlying type).
+template <class E>
+int32_t& asStored(E& v)
+{
+    static_assert(std::is_same_v<std::underlying_type_t<E>, int32_t>);
+    return reinterpret_cast<int32_t&>(v);
+}
 
 #define FIELD(name, offset, expr)                              \
     Field                                                      \
@@ -65,7 +74,7 @@ const std::vector<Field>& fields()
         FIELD("startingPlayer", kFlags + 16, g.flags.startingPlayer),
         FIELD("capturedThisTurn", kFlags + 20, g.flags.capturedThisTurn),
         FIELD("currentPlayer", kState + 0, g.state.currentPlayer),
-        FIELD("gamePhase", kState + 4, g.state.gamePhase),
+        FIELD("gamePhase", kState + 4, asStored(g.state.gamePhase)),
         FIELD("finishedMark", kState + 8, g.state.reserved8),
         FIELD("armiesToPlace", kState + 12, g.state.armiesToPlace),
         FIELD("candidatePairCount", kState + 16, g.state.candidatePairCount),
@@ -80,7 +89,7 @@ const std::vector<Field>& fields()
         FIELD("lastDefender", kState + 52, g.state.lastDefender),
         FIELD("weakestPlayer", kState + 56, g.state.weakestPlayer),
         FIELD("mapType", kState + 60, g.state.mapType),
-        FIELD("mapSource", kState + 68, g.state.mapSource),
+        FIELD("mapSource", kState + 68, asStored(g.state.mapSource)),
         FIELD("campaignActive", kState + 72, g.state.campaignActive),
         FIELD("randomPlagues", kRules + 4, g.settings.rules.randomPlagues),
         FIELD("minNewArmies", kRules + 8, g.settings.rules.minNewArmies),
@@ -116,7 +125,7 @@ std::unique_ptr<Game> plainGame()
     g->flags.noGame = 0;
     g->territoryCount = kT;
     for (int t = 1; t <= kT; ++t) g->territories[t] = {1, 5};
-    g->state.gamePhase = PhaseSelectAttacker;
+    g->state.gamePhase = GamePhase::SelectAttacker;
     return g;
 }
 

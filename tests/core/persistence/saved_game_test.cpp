@@ -6,6 +6,7 @@
 #include "persistence/defaults.h"
 #include "persistence/saved_game.h"
 #include "recording_ports.h"
+#include "support/named_states_io.h"
 
 namespace orv {
 namespace {
@@ -37,10 +38,10 @@ std::unique_ptr<Game> gameInPlay(int territories)
         g->playerHistory[p].territoriesByRound[999] = 900 + p;
     }
     g->state.currentPlayer = 3;
-    g->state.gamePhase = PhaseSelectDefender;
+    g->state.gamePhase = GamePhase::SelectDefender;
     g->state.fromTerritory = territories;
     g->state.roundNumber = 7;
-    g->state.mapSource = -1;
+    g->state.mapSource = MapSource::MapFile;
     setText(g->state.mapPath, "/maps/island.map");
     g->settings.rules.attackScoring = ScoringPureLogic;
     g->settings.start.maxStartingArmies = 6;
@@ -75,7 +76,7 @@ TEST(SavedGameLayout, FieldsStandAtTheirOffsets)
     EXPECT_EQ(int32At(bytes, 65040 + 8 * T + 16), 2);  // startingPlayer
     const size_t state = 65080 + 8 * T;
     EXPECT_EQ(int32At(bytes, state), 3);
-    EXPECT_EQ(int32At(bytes, state + 4), PhaseSelectDefender);
+    EXPECT_EQ(int32At(bytes, state + 4), static_cast<int32_t>(GamePhase::SelectDefender));
     EXPECT_EQ(int32At(bytes, state + 24), T);
     EXPECT_EQ(int32At(bytes, state + 68), -1);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(&bytes[state + 336])), "/maps/island.map");
@@ -141,8 +142,9 @@ protected:
 
 TEST_F(SavedGameFile, RoundTripRestoresTheGameAndTakesItsStartSnapshot)
 {
-    for (int phase : {PhaseSetUp, PhaseClaiming, PhasePlaceSelect, PhaseSelectDefender, PhaseSelectDonor,
-                      PhaseHeld, PhaseGameWon}) {
+    for (GamePhase phase :
+         {GamePhase::SetUp, GamePhase::Claiming, GamePhase::PlaceSelect, GamePhase::SelectDefender,
+          GamePhase::SelectDonor, GamePhase::Held, GamePhase::GameWon}) {
         auto g = gameInPlay(42);
         g->state.gamePhase = phase;
         g->state.campaignActive = 1;
@@ -282,9 +284,9 @@ TEST_F(SavedGameFile, ASaveThatFailsHalfwayLeavesTheEarlierSaveIntact)
 TEST_F(SavedGameFile, LoadGameCancelledOrUnopenable)
 {
     auto g = gameInPlay(4);
-    g->display.screenMode = 0;
+    g->display.screenMode = ScreenMode::Map;
     EXPECT_EQ(readSavedGame(*g, ports, ports), 0);
-    EXPECT_EQ(g->display.screenMode, 1);
+    EXPECT_EQ(g->display.screenMode, ScreenMode::Title);
     EXPECT_EQ(ports.dialogs.back().title, "Load a Saved Game");
     EXPECT_TRUE(ports.messages.empty());
 

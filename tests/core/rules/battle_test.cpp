@@ -309,15 +309,17 @@ TEST(Battle, IllegalPairsChangeNothing)
 TEST(Battle, SoundTellsWhoLostMoreWithoutACapture)
 {
     struct Case {
-        int kind, a, d, sound;
+        int kind, a, d;
+        SoundEvent sound;
     };
     // Pure Logic 6 v 4: each side loses one, the margin is kept: a win.
-    for (Case c : {Case{Human, 6, 4, SoundHumanBattleWon}, Case{Balanced, 6, 4, SoundComputerBattleWon}}) {
+    for (Case c : {Case{Human, 6, 4, SoundEvent::HumanBattleWon},
+                   Case{Balanced, 6, 4, SoundEvent::ComputerBattleWon}}) {
         auto g = battleGame(ScoringPureLogic, c.a, c.d);
         g->playerRecords[1].kind = c.kind;
         RecordingUi ui;
         resolveBattle(*g, ui);
-        EXPECT_EQ(ui.sounds(), std::vector<int>{c.sound});
+        EXPECT_EQ(ui.sounds(), std::vector<SoundEvent>{c.sound});
     }
     // The attacker loses the only exchange: lost more.
     for (int kind : {Human, Aggressive}) {
@@ -328,8 +330,8 @@ TEST(Battle, SoundTellsWhoLostMoreWithoutACapture)
         g->playerRecords[1].intelligence = 8;
         RecordingUi ui;
         resolveBattle(*g, ui);
-        EXPECT_EQ(ui.sounds(),
-                  std::vector<int>{kind == Human ? SoundHumanBattleLost : SoundComputerBattleLost});
+        EXPECT_EQ(ui.sounds(), std::vector<SoundEvent>{kind == Human ? SoundEvent::HumanBattleLost
+                                                                     : SoundEvent::ComputerBattleLost});
     }
 }
 
@@ -347,7 +349,7 @@ TEST(Battle, CaptureHandsOverTheTerritoryAndBooksIt)
     EXPECT_EQ(g->capturesByRound[4], 1);
     EXPECT_EQ(g->flags.capturedThisTurn, 1);
     EXPECT_EQ(g->state.lastDefender, 2);
-    EXPECT_EQ(ui.sounds(), std::vector<int>{SoundCaptureTerritory});
+    EXPECT_EQ(ui.sounds(), std::vector<SoundEvent>{SoundEvent::CaptureTerritory});
     EXPECT_EQ(ui.argsOf("refreshTerritoryColors"), std::vector<int>{3});
     EXPECT_EQ(g->playerRecords[1].exchangesWon, 1);
     EXPECT_EQ(g->playerRecords[1].exchangesLost, 1);
@@ -365,7 +367,7 @@ TEST(Battle, CaptureCompletingAContinentPlaysTheContinentSound)
     g->sounds.soundEnabled = 0;
     RecordingUi ui;
     resolveBattle(*g, ui);
-    EXPECT_EQ(ui.sounds(), std::vector<int>{SoundCaptureContinent});
+    EXPECT_EQ(ui.sounds(), std::vector<SoundEvent>{SoundEvent::CaptureContinent});
     EXPECT_EQ(ui.argsOf("invalidateContinentLabel"), std::vector<int>{1});
     EXPECT_EQ(ui.count("refreshTerritoryColors"), 0);  // sounds off: no repaint at once
 }
@@ -408,8 +410,9 @@ TEST(Battle, TakingTheLastTerritoryEliminates)
     resolveBattle(*g, ui);
     EXPECT_EQ(g->playerRecords[2].status, StatusDead);
     EXPECT_EQ(g->flags.eliminationBonusPending, 1);
-    EXPECT_EQ(ui.sounds(), (std::vector<int>{SoundCaptureTerritory, SoundPlayerEliminated}));
-    EXPECT_EQ(g->state.gamePhase, PhaseSelectAttacker);
+    EXPECT_EQ(ui.sounds(),
+              (std::vector<SoundEvent>{SoundEvent::CaptureTerritory, SoundEvent::PlayerEliminated}));
+    EXPECT_EQ(g->state.gamePhase, GamePhase::SelectAttacker);
 }
 
 TEST(Battle, WinningCaptureMovesOneArmyAndEndsTheGame)
@@ -418,7 +421,7 @@ TEST(Battle, WinningCaptureMovesOneArmyAndEndsTheGame)
     testing::setBoard(*g, {{1, 1}, {1, 5}, {2, 1}, {1, 1}});
     RecordingUi ui;
     resolveBattle(*g, ui);
-    EXPECT_EQ(g->state.gamePhase, PhaseGameWon);
+    EXPECT_EQ(g->state.gamePhase, GamePhase::GameWon);
     EXPECT_EQ(g->territories[3].armies, 1);
     EXPECT_EQ(g->territories[2].armies, 3);
     EXPECT_EQ(g->state.markedTerritory, 1);
@@ -429,7 +432,7 @@ TEST(Battle, WinningCaptureMovesOneArmyAndEndsTheGame)
 TEST(HumanAttack, MovingInAsksForOneToAllButOne)
 {
     auto g = battleGame(ScoringPureLogic, 6, 1);  // 5 v 0
-    g->state.gamePhase = PhaseAttack;
+    g->state.gamePhase = GamePhase::Attack;
     RecordingUi ui;
     ui.armyCounts = {3};
     humanAttack(*g, ui);
@@ -441,7 +444,7 @@ TEST(HumanAttack, MovingInAsksForOneToAllButOne)
     EXPECT_EQ(g->state.armiesToPlace, 0);
     EXPECT_EQ(g->state.fromTerritory, 0);
     EXPECT_EQ(g->state.toTerritory, 0);
-    EXPECT_EQ(g->state.gamePhase, PhaseSelectAttacker);
+    EXPECT_EQ(g->state.gamePhase, GamePhase::SelectAttacker);
 }
 
 TEST(HumanAttack, TwoArmiesLeaveOneEachWithoutABox)
@@ -452,23 +455,23 @@ TEST(HumanAttack, TwoArmiesLeaveOneEachWithoutABox)
     EXPECT_EQ(ui.count("askArmyCount"), 0);
     EXPECT_EQ(g->territories[2].armies, 1);
     EXPECT_EQ(g->territories[3].armies, 1);
-    EXPECT_EQ(g->state.gamePhase, PhaseSelectAttacker);
+    EXPECT_EQ(g->state.gamePhase, GamePhase::SelectAttacker);
 }
 
 TEST(HumanAttack, AStandingAttackCanGoOn)
 {
     auto g = battleGame(ScoringPureLogic, 6, 4);
-    g->state.gamePhase = PhaseAttack;
+    g->state.gamePhase = GamePhase::Attack;
     RecordingUi ui;
     humanAttack(*g, ui);
-    EXPECT_EQ(g->state.gamePhase, PhaseAttack);
+    EXPECT_EQ(g->state.gamePhase, GamePhase::Attack);
     EXPECT_EQ(g->state.fromTerritory, 2);
     EXPECT_EQ(g->state.toTerritory, 3);
 
     auto h = battleGame(ScoringPureLogic, 2, 4);  // (A, D): 1 v 3
-    h->state.gamePhase = PhaseAttack;
+    h->state.gamePhase = GamePhase::Attack;
     humanAttack(*h, ui);
-    EXPECT_EQ(h->state.gamePhase, PhaseSelectAttacker);
+    EXPECT_EQ(h->state.gamePhase, GamePhase::SelectAttacker);
 }
 
 struct BonusCase {
@@ -490,12 +493,12 @@ TEST_P(EliminationBonus, GrowsByMode)
     g->state.bonusMultiplier = initial[c.mode];
     RecordingUi ui;
     for (int i = 0; i < 3; ++i) {
-        g->state.gamePhase = PhaseAttack;
+        g->state.gamePhase = GamePhase::Attack;
         g->state.fromTerritory = i + 1;
         g->state.toTerritory = i + 2;
         ui.armyCounts = {1};
         humanAttack(*g, ui);
-        EXPECT_EQ(g->state.gamePhase, PhasePlaceSelect);
+        EXPECT_EQ(g->state.gamePhase, GamePhase::PlaceSelect);
         EXPECT_EQ(g->state.armiesToPlace, c.bonuses[i]);
         EXPECT_EQ(g->state.armyBoxMinimum, 0);
         EXPECT_EQ(g->flags.eliminationBonusPending, 0);
@@ -523,7 +526,7 @@ TEST(EliminationBonus, UnderNoneTheFlagWaitsForALaterMode)
     RecordingUi ui;
     humanAttack(*g, ui);
     EXPECT_EQ(g->flags.eliminationBonusPending, 1);
-    EXPECT_EQ(g->state.gamePhase, PhaseSelectAttacker);
+    EXPECT_EQ(g->state.gamePhase, GamePhase::SelectAttacker);
 
     // A mode chosen later: the next capture, eliminating nobody, pays it.
     g->settings.rules.bonusArmiesMode = BonusFixed10;
@@ -533,7 +536,7 @@ TEST(EliminationBonus, UnderNoneTheFlagWaitsForALaterMode)
     g->state.toTerritory = 3;
     humanAttack(*g, ui);
     EXPECT_EQ(g->playerRecords[3].status, StatusActive);
-    EXPECT_EQ(g->state.gamePhase, PhasePlaceSelect);
+    EXPECT_EQ(g->state.gamePhase, GamePhase::PlaceSelect);
     EXPECT_EQ(g->state.armiesToPlace, 10);
 }
 

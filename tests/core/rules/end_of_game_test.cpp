@@ -17,13 +17,13 @@ TEST(CheckForWinner, TeamWinsWhenItsActiveMembersHoldEverything)
     g->settings.rules.teamPlay = 1;
     g->playerRecords[3].team = 1;
     testing::setBoard(*g, {{1, 1}, {3, 1}, {3, 1}, {2, 1}});
-    g->state.gamePhase = PhaseEndTurn;
+    g->state.gamePhase = GamePhase::EndTurn;
     RecordingUi ui;
     checkForWinner(*g, ui);
-    EXPECT_EQ(g->state.gamePhase, PhaseEndTurn);
+    EXPECT_EQ(g->state.gamePhase, GamePhase::EndTurn);
     g->territories[4].owner = 3;
     checkForWinner(*g, ui);
-    EXPECT_EQ(g->state.gamePhase, PhaseGameWon);
+    EXPECT_EQ(g->state.gamePhase, GamePhase::GameWon);
     EXPECT_EQ(g->state.markedTerritory, 1);
     EXPECT_EQ(g->playerRecords[2].status, StatusDead);
 
@@ -33,10 +33,10 @@ TEST(CheckForWinner, TeamWinsWhenItsActiveMembersHoldEverything)
     h->settings.rules.teamPlay = 1;
     h->playerRecords[2].team = 1;
     testing::setBoard(*h, {{2, 1}, {2, 1}});
-    h->state.gamePhase = PhaseEndTurn;
+    h->state.gamePhase = GamePhase::EndTurn;
     checkForWinner(*h, ui);
     EXPECT_EQ(h->playerRecords[1].status, StatusDead);
-    EXPECT_EQ(h->state.gamePhase, PhaseGameWon);
+    EXPECT_EQ(h->state.gamePhase, GamePhase::GameWon);
 }
 
 TEST(CheckForWinner, LastHumanGoneShowsTheWholeMapOnce)
@@ -46,7 +46,7 @@ TEST(CheckForWinner, LastHumanGoneShowsTheWholeMapOnce)
     testing::setBoard(*g, {{2, 1}, {3, 1}, {3, 1}});
     g->settings.rules.hideNonAdjacent = 1;
     g->state.currentPlayer = 2;
-    g->state.gamePhase = PhaseEndTurn;
+    g->state.gamePhase = GamePhase::EndTurn;
     RecordingUi ui;
     checkForWinner(*g, ui);
     EXPECT_EQ(g->flags.allHumansDead, 1);
@@ -61,7 +61,7 @@ TEST(CheckForWinner, NobodyDiesWhileTerritoriesAreClaimed)
     auto g = makeGame({3});
     testing::setPlayers(*g, {Human, Balanced});
     testing::setBoard(*g, {{1, 1}, {0, 1}, {0, 1}});
-    g->state.gamePhase = PhaseClaiming;
+    g->state.gamePhase = GamePhase::Claiming;
     RecordingUi ui;
     checkForWinner(*g, ui);
     EXPECT_EQ(g->playerRecords[2].status, StatusActive);
@@ -77,7 +77,7 @@ TEST(EndGame, ResetsTheRecordBeforeTheWindowLeaves)
     RecordingUi ui;
     endGame(*g, ui);
     EXPECT_EQ(g->flags.noGame, 1);
-    EXPECT_EQ(g->state.gamePhase, PhaseHeld);
+    EXPECT_EQ(g->state.gamePhase, GamePhase::Held);
     EXPECT_EQ(g->state.roundNumber, 0);
     EXPECT_EQ(g->settings.rules.hideNonAdjacent, 1);
     EXPECT_EQ(g->playerRecords[2].status, StatusActive);

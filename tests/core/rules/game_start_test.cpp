@@ -149,7 +149,7 @@ TEST(StartFirstRound, WeakestOpeningStartsAndRoundOneIsRecorded)
     EXPECT_EQ(g->state.currentPlayer, 3);
     EXPECT_EQ(g->flags.startingPlayer, 3);
     EXPECT_EQ(g->playerRecords[3].hadTurnThisRound, 1);
-    EXPECT_EQ(g->state.gamePhase, PhaseRoundStart);
+    EXPECT_EQ(g->state.gamePhase, GamePhase::RoundStart);
     EXPECT_EQ(g->playerHistory[1].armiesByRound[1], 4);
     EXPECT_EQ(g->playerHistory[1].territoriesByRound[1], 2);
     EXPECT_EQ(g->startSnapshot[2].owner, 2);
@@ -187,10 +187,10 @@ TEST(StartFirstRound, UnownedTerritoryFails)
 {
     auto g = makeGame({3});
     testing::setBoard(*g, {{1, 1}, {0, 1}, {2, 1}});
-    g->state.gamePhase = PhaseClaiming;
+    g->state.gamePhase = GamePhase::Claiming;
     RecordingUi ui;
     EXPECT_EQ(startFirstRound(*g, ui), 0);
-    EXPECT_EQ(g->state.gamePhase, PhaseClaiming);
+    EXPECT_EQ(g->state.gamePhase, GamePhase::Claiming);
 }
 
 TEST(RestoreStartPosition, BringsBackTheSnapshotAndTheStarter)

@@ -7,12 +7,12 @@ using testing::GameStepTest;
 
 TEST_F(GameStepTest, NothingRunsWithoutAGameOrInHeldPhases)
 {
-    for (int p : {PhaseHeld, PhaseEliminating}) {
+    for (GamePhase p : {GamePhase::Held, GamePhase::Eliminating}) {
         g->state.gamePhase = p;
         step(1);
         EXPECT_TRUE(ui.calls.empty());
     }
-    g->state.gamePhase = PhaseSelectAttacker;
+    g->state.gamePhase = GamePhase::SelectAttacker;
     g->flags.noGame = 1;
     step(1);
     EXPECT_TRUE(ui.calls.empty());
@@ -20,7 +20,7 @@ TEST_F(GameStepTest, NothingRunsWithoutAGameOrInHeldPhases)
 
 TEST_F(GameStepTest, DamagedCountsOrIndexesNeverReachTheTables)
 {
-    at(PhaseSelectAttacker, {{1, 3}, {2, 2}, {1, 1}, {2, 1}, {2, 1}, {2, 1}});
+    at(GamePhase::SelectAttacker, {{1, 3}, {2, 2}, {1, 1}, {2, 1}, {2, 1}, {2, 1}});
     g->territoryCount = 500;
     step(1);
     EXPECT_TRUE(ui.calls.empty());
@@ -28,15 +28,15 @@ TEST_F(GameStepTest, DamagedCountsOrIndexesNeverReachTheTables)
     g->territoryCount = 6;
     g->state.currentPlayer = 42;
     g->state.fromTerritory = 999;
-    g->state.gamePhase = PhaseSelectDefender;
+    g->state.gamePhase = GamePhase::SelectDefender;
     g->playerRecords[2].kind = 7;
     step(0);
     EXPECT_EQ(g->state.currentPlayer, 1);
-    EXPECT_EQ(phase(), PhaseSelectAttacker);  // no attacker to go on from
+    EXPECT_EQ(phase(), GamePhase::SelectAttacker);  // no attacker to go on from
     EXPECT_EQ(g->playerRecords[2].kind, Balanced);
 
     // A phase value no row has does nothing but the status refresh.
-    g->state.gamePhase = 77;
+    g->state.gamePhase = static_cast<GamePhase>(77);
     ui.clear();
     step(2);
     EXPECT_EQ(ui.names(), std::vector<std::string>{"refreshStatus"});
@@ -50,14 +50,14 @@ class AttackerWarnings : public GameStepTest, public ::testing::WithParamInterfa
 TEST_P(AttackerWarnings, InvalidAttackerWarnsAndChangesNothing)
 {
     // 2 is the enemy's, 3 has one army, 5 borders only its own 6.
-    at(PhaseSelectAttacker, {{1, 3}, {2, 2}, {1, 1}, {2, 1}, {1, 4}, {1, 2}});
+    at(GamePhase::SelectAttacker, {{1, 3}, {2, 2}, {1, 1}, {2, 1}, {1, 4}, {1, 2}});
     g->territories[5].neighbours = {6, 0};
     g->territories[6].neighbours = {5, 0};
     step(GetParam().clicked);
-    EXPECT_EQ(phase(), PhaseSelectAttacker);
+    EXPECT_EQ(phase(), GamePhase::SelectAttacker);
     EXPECT_EQ(g->step.pendingWarning, GetParam().warning);
     EXPECT_EQ(ui.warnings(), (std::vector<int>{0, GetParam().warning}));
-    EXPECT_EQ(ui.sounds(), std::vector<int>{SoundError});
+    EXPECT_EQ(ui.sounds(), std::vector<SoundEvent>{SoundEvent::Error});
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, AttackerWarnings,
@@ -71,11 +71,11 @@ class DefenderWarnings : public GameStepTest, public ::testing::WithParamInterfa
 
 TEST_P(DefenderWarnings, InvalidDefenderWarns)
 {
-    at(PhaseSelectDefender, {{1, 3}, {2, 2}, {1, 4}, {2, 1}, {2, 1}, {2, 1}});
+    at(GamePhase::SelectDefender, {{1, 3}, {2, 2}, {1, 4}, {2, 1}, {2, 1}, {2, 1}});
     g->state.fromTerritory = 3;
     g->state.blockadeActive = GetParam().blockade;
     step(GetParam().clicked);
-    EXPECT_EQ(phase(), PhaseSelectDefender);
+    EXPECT_EQ(phase(), GamePhase::SelectDefender);
     EXPECT_EQ(g->step.pendingWarning, GetParam().warning);
     EXPECT_EQ(g->state.toTerritory, 0);
 }
@@ -88,17 +88,17 @@ INSTANTIATE_TEST_SUITE_P(Table, DefenderWarnings,
 
 TEST_F(GameStepTest, WarningsSwitchedOffOnlyBeep)
 {
-    at(PhaseSelectAttacker, {{1, 3}, {2, 2}, {1, 1}, {2, 1}, {2, 1}, {2, 1}});
+    at(GamePhase::SelectAttacker, {{1, 3}, {2, 2}, {1, 1}, {2, 1}, {2, 1}, {2, 1}});
     g->display.selectionWarningsOff = 1;
     step(2);
     EXPECT_EQ(g->step.pendingWarning, 0);
     EXPECT_TRUE(ui.warnings().empty());
-    EXPECT_EQ(ui.sounds(), std::vector<int>{SoundError});
+    EXPECT_EQ(ui.sounds(), std::vector<SoundEvent>{SoundEvent::Error});
 }
 
 TEST_F(GameStepTest, AWarningStaysUntilAClickThatIsAlsoUsed)
 {
-    at(PhaseSelectAttacker, {{1, 3}, {2, 2}, {1, 1}, {2, 1}, {2, 1}, {2, 1}});
+    at(GamePhase::SelectAttacker, {{1, 3}, {2, 2}, {1, 1}, {2, 1}, {2, 1}, {2, 1}});
     step(3);  // "Attacker must have" / "at least 2 armies"
     ASSERT_EQ(g->step.pendingWarning, WarnAttackerTooWeak);
     ui.clear();
@@ -108,55 +108,55 @@ TEST_F(GameStepTest, AWarningStaysUntilAClickThatIsAlsoUsed)
     step(1);
     EXPECT_EQ(g->step.pendingWarning, 0);
     EXPECT_EQ(g->state.fromTerritory, 1);
-    EXPECT_EQ(phase(), PhaseSelectDefender);
+    EXPECT_EQ(phase(), GamePhase::SelectDefender);
 }
 
 TEST_F(GameStepTest, AnExitThatDismissesAWarningIsUsedUp)
 {
-    at(PhaseSelectAttacker, {{1, 3}, {2, 2}, {1, 1}, {2, 1}, {2, 1}, {2, 1}});
+    at(GamePhase::SelectAttacker, {{1, 3}, {2, 2}, {1, 1}, {2, 1}, {2, 1}, {2, 1}});
     step(2);
     exitAndStep();
     EXPECT_EQ(g->step.pendingWarning, 0);
-    EXPECT_EQ(phase(), PhaseSelectAttacker);  // the Exit did not end the attacks
+    EXPECT_EQ(phase(), GamePhase::SelectAttacker);  // the Exit did not end the attacks
     exitAndStep();
-    EXPECT_EQ(phase(), PhaseSelectDonor);
+    EXPECT_EQ(phase(), GamePhase::SelectDonor);
 }
 
 TEST_F(GameStepTest, ExitWaitingWhenAttackerPromptAppearsIsDiscarded)
 {
-    at(PhaseSelectAttacker, {{1, 3}, {2, 2}, {1, 1}, {2, 1}, {2, 1}, {2, 1}});
+    at(GamePhase::SelectAttacker, {{1, 3}, {2, 2}, {1, 1}, {2, 1}, {2, 1}, {2, 1}});
     g->step.phaseEntered = 1;
     exitAndStep();
-    EXPECT_EQ(phase(), PhaseSelectAttacker);
+    EXPECT_EQ(phase(), GamePhase::SelectAttacker);
     EXPECT_EQ(g->step.phaseEntered, 0);
     exitAndStep();
-    EXPECT_EQ(phase(), PhaseSelectDonor);
+    EXPECT_EQ(phase(), GamePhase::SelectDonor);
     EXPECT_EQ(g->state.freeMovesLeft, 1);  // "One per turn"
 }
 
 TEST_F(GameStepTest, AttackGoesOnByClickingTheDefenderAgain)
 {
-    at(PhaseSelectAttacker, {{1, 1}, {1, 6}, {2, 4}, {2, 9}, {2, 1}, {2, 1}});
+    at(GamePhase::SelectAttacker, {{1, 1}, {1, 6}, {2, 4}, {2, 9}, {2, 1}, {2, 1}});
     step(2);
-    EXPECT_EQ(phase(), PhaseSelectDefender);
+    EXPECT_EQ(phase(), GamePhase::SelectDefender);
     step(3);
-    EXPECT_EQ(phase(), PhaseAttack);
+    EXPECT_EQ(phase(), GamePhase::Attack);
     EXPECT_EQ(g->state.toTerritory, 3);
     step();
     EXPECT_EQ(armies(2), 5);
     EXPECT_EQ(armies(3), 3);
-    EXPECT_EQ(phase(), PhaseContinueAttack);
+    EXPECT_EQ(phase(), GamePhase::ContinueAttack);
     step();  // no click: waits
-    EXPECT_EQ(phase(), PhaseContinueAttack);
+    EXPECT_EQ(phase(), GamePhase::ContinueAttack);
     step(3);
-    EXPECT_EQ(phase(), PhaseAttack);
+    EXPECT_EQ(phase(), GamePhase::Attack);
     step();
     EXPECT_EQ(armies(2), 4);
     EXPECT_EQ(armies(3), 2);
-    EXPECT_EQ(phase(), PhaseContinueAttack);
+    EXPECT_EQ(phase(), GamePhase::ContinueAttack);
 
     step(2);  // the attacker again: choose another defender
-    EXPECT_EQ(phase(), PhaseSelectDefender);
+    EXPECT_EQ(phase(), GamePhase::SelectDefender);
     EXPECT_EQ(g->state.toTerritory, 0);
     EXPECT_EQ(g->state.fromTerritory, 2);
 }
@@ -164,14 +164,16 @@ TEST_F(GameStepTest, AttackGoesOnByClickingTheDefenderAgain)
 TEST_F(GameStepTest, ContinueAttackClicksElsewhere)
 {
     struct Case {
-        int clicked, phase, from, to;
+        int clicked;
+        GamePhase phase;
+        int from, to;
     };
     // 2 attacks 3; 1 is own with 4 armies and an enemy neighbour (via 1-3).
-    for (Case c : {Case{4, PhaseSelectAttacker, 2, 3},  // enemy: marks stay until the next step
-                   Case{1, PhaseSelectDefender, 1, 0},  // own attacker: selected
-                   Case{0, PhaseContinueAttack, 2, 3}}) {
+    for (Case c : {Case{4, GamePhase::SelectAttacker, 2, 3},  // enemy: marks stay until the next step
+                   Case{1, GamePhase::SelectDefender, 1, 0},  // own attacker: selected
+                   Case{0, GamePhase::ContinueAttack, 2, 3}}) {
         SetUp();
-        at(PhaseContinueAttack, {{1, 4}, {1, 5}, {2, 2}, {2, 1}, {2, 1}, {2, 1}});
+        at(GamePhase::ContinueAttack, {{1, 4}, {1, 5}, {2, 2}, {2, 1}, {2, 1}, {2, 1}});
         g->state.fromTerritory = 2;
         g->state.toTerritory = 3;
         step(c.clicked);
@@ -180,38 +182,38 @@ TEST_F(GameStepTest, ContinueAttackClicksElsewhere)
         EXPECT_EQ(g->state.toTerritory, c.to) << c.clicked;
     }
     // Own territory that cannot attack: back to choosing, both cleared.
-    at(PhaseContinueAttack, {{1, 1}, {1, 5}, {2, 2}, {2, 1}, {2, 1}, {2, 1}});
+    at(GamePhase::ContinueAttack, {{1, 1}, {1, 5}, {2, 2}, {2, 1}, {2, 1}, {2, 1}});
     g->state.fromTerritory = 2;
     g->state.toTerritory = 3;
     step(1);
-    EXPECT_EQ(phase(), PhaseSelectAttacker);
+    EXPECT_EQ(phase(), GamePhase::SelectAttacker);
     EXPECT_EQ(g->state.fromTerritory, 0);
     // Exit leaves the attack.
-    at(PhaseContinueAttack, {{1, 1}, {1, 5}, {2, 2}, {2, 1}, {2, 1}, {2, 1}});
+    at(GamePhase::ContinueAttack, {{1, 1}, {1, 5}, {2, 2}, {2, 1}, {2, 1}, {2, 1}});
     g->state.fromTerritory = 2;
     g->state.toTerritory = 3;
     exitAndStep();
-    EXPECT_EQ(phase(), PhaseSelectAttacker);
+    EXPECT_EQ(phase(), GamePhase::SelectAttacker);
     EXPECT_EQ(g->state.toTerritory, 0);
 }
 
 TEST_F(GameStepTest, ExitWhileChoosingTheDefenderGoesBack)
 {
-    at(PhaseSelectDefender, {{1, 1}, {1, 5}, {2, 2}, {2, 1}, {2, 1}, {2, 1}});
+    at(GamePhase::SelectDefender, {{1, 1}, {1, 5}, {2, 2}, {2, 1}, {2, 1}, {2, 1}});
     g->state.fromTerritory = 2;
     exitAndStep();
-    EXPECT_EQ(phase(), PhaseSelectAttacker);
+    EXPECT_EQ(phase(), GamePhase::SelectAttacker);
     EXPECT_EQ(g->state.fromTerritory, 0);
     // Phase 35 left phaseEntered set, so the next Exit is discarded.
     exitAndStep();
-    EXPECT_EQ(phase(), PhaseSelectAttacker);
+    EXPECT_EQ(phase(), GamePhase::SelectAttacker);
     exitAndStep();
-    EXPECT_EQ(phase(), PhaseSelectDonor);
+    EXPECT_EQ(phase(), GamePhase::SelectDonor);
 }
 
 TEST_F(GameStepTest, CaptureMovesInAndReturnsToChoosingAnAttacker)
 {
-    at(PhaseAttack, {{1, 1}, {1, 6}, {2, 1}, {2, 9}, {2, 1}, {2, 1}});
+    at(GamePhase::Attack, {{1, 1}, {1, 6}, {2, 1}, {2, 9}, {2, 1}, {2, 1}});
     g->state.fromTerritory = 2;
     g->state.toTerritory = 3;
     ui.armyCounts = {2};
@@ -219,42 +221,42 @@ TEST_F(GameStepTest, CaptureMovesInAndReturnsToChoosingAnAttacker)
     EXPECT_EQ(owner(3), 1);
     EXPECT_EQ(armies(2), 3);
     EXPECT_EQ(armies(3), 2);
-    EXPECT_EQ(phase(), PhaseSelectAttacker);
+    EXPECT_EQ(phase(), GamePhase::SelectAttacker);
     EXPECT_EQ(g->state.fromTerritory, 0);
 }
 
 TEST_F(GameStepTest, EliminationBonusIsPlacedThenAttacksResume)
 {
     testing::setPlayers(*g, {Human, Human, Human});
-    at(PhaseAttack, {{1, 1}, {1, 6}, {3, 1}, {2, 9}, {2, 1}, {2, 1}});
+    at(GamePhase::Attack, {{1, 1}, {1, 6}, {3, 1}, {2, 9}, {2, 1}, {2, 1}});
     g->state.fromTerritory = 2;
     g->state.toTerritory = 3;
     g->settings.rules.bonusArmiesMode = BonusEscalating5;
     g->state.bonusMultiplier = 1;
     step();
     EXPECT_EQ(g->playerRecords[3].status, StatusDead);
-    EXPECT_EQ(phase(), PhasePlaceSelect);
+    EXPECT_EQ(phase(), GamePhase::PlaceSelect);
     EXPECT_EQ(g->state.armiesToPlace, 5);
     step(1);
     EXPECT_EQ(armies(1), 6);
-    EXPECT_EQ(phase(), PhaseSelectAttacker);
+    EXPECT_EQ(phase(), GamePhase::SelectAttacker);
     EXPECT_EQ(g->step.phaseEntered, 1);
 }
 
 TEST_F(GameStepTest, WinningCaptureShowsTheWinUntilExit)
 {
-    at(PhaseAttack, {{1, 1}, {1, 6}, {2, 1}, {1, 1}, {1, 1}, {1, 1}});
+    at(GamePhase::Attack, {{1, 1}, {1, 6}, {2, 1}, {1, 1}, {1, 1}, {1, 1}});
     g->state.fromTerritory = 2;
     g->state.toTerritory = 3;
     g->state.campaignActive = 1;
     step();
-    EXPECT_EQ(phase(), PhaseGameWon);
+    EXPECT_EQ(phase(), GamePhase::GameWon);
     EXPECT_EQ(armies(3), 1);
     EXPECT_EQ(ui.count("askArmyCount"), 0);
     ui.clear();
     step();
     EXPECT_EQ(ui.count("advanceCampaign"), 1);
-    EXPECT_EQ(ui.sounds(), std::vector<int>{SoundHumanGameWon});
+    EXPECT_EQ(ui.sounds(), std::vector<SoundEvent>{SoundEvent::HumanGameWon});
     EXPECT_EQ(ui.count("advanceGameOverMarquee"), 1);
     EXPECT_EQ(g->state.markedTerritory, 0);
     ui.clear();
@@ -264,17 +266,17 @@ TEST_F(GameStepTest, WinningCaptureShowsTheWinUntilExit)
     exitAndStep();
     EXPECT_EQ(ui.count("endGame"), 1);
     EXPECT_EQ(g->flags.noGame, 1);
-    EXPECT_EQ(phase(), PhaseHeld);
+    EXPECT_EQ(phase(), GamePhase::Held);
 }
 
 TEST_F(GameStepTest, ComputerWinnerSoundsItsOwnFanfare)
 {
     g->playerRecords[1].kind = Aggressive;
-    at(PhaseGameWon, {{1, 1}, {1, 1}, {1, 1}, {1, 1}, {1, 1}, {1, 1}});
+    at(GamePhase::GameWon, {{1, 1}, {1, 1}, {1, 1}, {1, 1}, {1, 1}, {1, 1}});
     g->state.markedTerritory = 1;
     g->state.campaignActive = 1;
     step();
-    EXPECT_EQ(ui.sounds(), std::vector<int>{SoundComputerGameWon});
+    EXPECT_EQ(ui.sounds(), std::vector<SoundEvent>{SoundEvent::ComputerGameWon});
     EXPECT_EQ(ui.count("advanceCampaign"), 0);
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "rules/game_step.h"
+#include "support/named_states_io.h"
 #include "support/recording_ui.h"
 #include "support/test_map.h"
 
@@ -29,12 +30,12 @@ protected:
         ui.pressExit();
         step(clicked);
     }
-    int phase() const { return g->state.gamePhase; }
+    GamePhase phase() const { return g->state.gamePhase; }
     int armies(int t) const { return g->territories[t].armies; }
     int owner(int t) const { return g->territories[t].owner; }
 
     // Player 1 to move in phase p with the board given.
-    void at(int p, std::initializer_list<std::pair<int, int>> board)
+    void at(GamePhase p, std::initializer_list<std::pair<int, int>> board)
     {
         setBoard(*g, board);
         g->state.gamePhase = p;

@@ -13,7 +13,7 @@ protected:
     {
         GameStepTest::SetUp();
         for (int t = 1; t <= 6; ++t) g->territories[t].owner = 0;
-        g->state.gamePhase = PhaseSetUp;
+        g->state.gamePhase = GamePhase::SetUp;
         g->state.roundNumber = 0;
     }
 };
@@ -22,7 +22,7 @@ TEST_F(SetUpTest, RandomDealStartsRoundOneWithItsBlockadeDraw)
 {
     g->display.stepIntervalMs = 400;
     step();
-    EXPECT_EQ(phase(), PhaseRoundStart);
+    EXPECT_EQ(phase(), GamePhase::RoundStart);
     EXPECT_EQ(g->step.phaseEntered, 1);
     for (int t = 1; t <= 6; ++t) EXPECT_TRUE(owner(t) == 1 || owner(t) == 2);
     EXPECT_EQ(g->startSnapshot[1].owner, owner(1));
@@ -30,9 +30,9 @@ TEST_F(SetUpTest, RandomDealStartsRoundOneWithItsBlockadeDraw)
     EXPECT_EQ(g->flags.startingPlayer, starter);
     step();  // banner drawn
     step();
-    EXPECT_EQ(phase(), PhaseRoundStart);
+    EXPECT_EQ(phase(), GamePhase::RoundStart);
     step();
-    EXPECT_EQ(phase(), PhaseArmiesComputed);
+    EXPECT_EQ(phase(), GamePhase::ArmiesComputed);
     EXPECT_EQ(g->state.currentPlayer, starter);
 }
 
@@ -55,7 +55,7 @@ TEST_F(SetUpTest, EachPlayerSelectsClaimsByTurns)
     g->settings.start.territorySelection = SelectionEachPlayer;
     g->settings.rules.hideNonAdjacent = 1;
     step();
-    EXPECT_EQ(phase(), PhaseClaiming);
+    EXPECT_EQ(phase(), GamePhase::Claiming);
     EXPECT_EQ(g->settings.rules.hideNonAdjacent, 2);
     const int first = g->state.currentPlayer;
     step(2);
@@ -64,9 +64,9 @@ TEST_F(SetUpTest, EachPlayerSelectsClaimsByTurns)
     step(2);  // taken: nothing happens
     EXPECT_NE(g->state.currentPlayer, first);
     for (int t : {1, 3, 4, 5, 6}) step(t);
-    EXPECT_EQ(phase(), PhaseClaiming);
+    EXPECT_EQ(phase(), GamePhase::Claiming);
     step();
-    EXPECT_EQ(phase(), PhaseRoundStart);
+    EXPECT_EQ(phase(), GamePhase::RoundStart);
     EXPECT_EQ(g->settings.rules.hideNonAdjacent, 1);
     EXPECT_EQ(ui.count("askYesNo"), 0);
     for (int p : {1, 2}) EXPECT_EQ(g->playerRecords[p].status, StatusActive);
@@ -92,7 +92,7 @@ TEST_F(SetUpTest, ManualPlacementChoosesArmiesUntilExitAndOffersToSave)
     g->settings.start.maxStartingArmies = 5;
     g->playerRecords[2].kind = Aggressive;  // under "Manual" a person places for everyone
     step();
-    ASSERT_EQ(phase(), PhaseClaiming);
+    ASSERT_EQ(phase(), GamePhase::Claiming);
     const int first = g->state.currentPlayer;
     ui.armyCounts = {3, 4, 2};
     step(1);
@@ -113,7 +113,7 @@ TEST_F(SetUpTest, ManualPlacementChoosesArmiesUntilExitAndOffersToSave)
     ui.startingPlayers = {2};
     ui.yesNoAnswers = {true};
     step();
-    EXPECT_EQ(phase(), PhaseRoundStart);
+    EXPECT_EQ(phase(), GamePhase::RoundStart);
     EXPECT_EQ(g->state.currentPlayer, 2);
     EXPECT_EQ(ui.first("askYesNo")->text,
               "Do you want to save this game before you start playing?|Game Save");
@@ -139,12 +139,12 @@ TEST_F(GameStepTest, RestartBringsBackTheStartAndDrawsTheBlockadeAgain)
     snapshotStartPosition(*g);
     g->flags.startingPlayer = 1;
     testing::setBoard(*g, {{1, 9}, {1, 1}, {1, 1}, {1, 1}, {2, 1}, {2, 1}});
-    g->state.gamePhase = PhaseRestart;
+    g->state.gamePhase = GamePhase::Restart;
     g->state.roundNumber = 12;
     g->step.phaseEntered = 0;
     g->settings.rules.blockadeMode = BlockadeRandomHigh;
     step();
-    EXPECT_EQ(phase(), PhaseRoundStart);
+    EXPECT_EQ(phase(), GamePhase::RoundStart);
     EXPECT_EQ(g->state.roundNumber, 1);
     EXPECT_EQ(armies(1), 3);
     EXPECT_EQ(owner(4), 2);
@@ -156,11 +156,11 @@ TEST_F(GameStepTest, RestartBringsBackTheStartAndDrawsTheBlockadeAgain)
 
 TEST_F(GameStepTest, RestartWithoutASnapshotRetriesQuietly)
 {
-    g->state.gamePhase = PhaseRestart;
+    g->state.gamePhase = GamePhase::Restart;
     step();
-    EXPECT_EQ(phase(), PhaseRestart);
+    EXPECT_EQ(phase(), GamePhase::Restart);
     step();
-    EXPECT_EQ(phase(), PhaseRestart);
+    EXPECT_EQ(phase(), GamePhase::Restart);
 }
 
 }  // namespace

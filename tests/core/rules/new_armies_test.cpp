@@ -116,7 +116,7 @@ TEST(PlaceArmies, BoxOffersAllAndKeepsTheRest)
     EXPECT_EQ(ui.calls.back(), (RecordingUi::Call{"askArmyCount", {0, 7}, ""}));
     EXPECT_EQ(g->territories[3].armies, 5);
     EXPECT_EQ(g->state.armiesToPlace, 3);
-    EXPECT_EQ(g->state.gamePhase, PhasePlaceAmount);
+    EXPECT_EQ(g->state.gamePhase, GamePhase::PlaceAmount);
 
     ui.armyCounts = {0};
     placeArmiesOn(*g, ui);
@@ -139,7 +139,7 @@ TEST(PlaceArmies, ForeignTerritoryOnlyBeeps)
         g->state.markedTerritory = marked;
         RecordingUi ui;
         placeArmiesOn(*g, ui);
-        EXPECT_EQ(ui.sounds(), std::vector<int>{SoundError});
+        EXPECT_EQ(ui.sounds(), std::vector<SoundEvent>{SoundEvent::Error});
         EXPECT_EQ(ui.count("askArmyCount"), 0);
         EXPECT_EQ(g->state.armiesToPlace, 7);
     }

@@ -19,14 +19,14 @@ TEST(Blockade, EveryOtherRoundAndConnectorsOnlyOnChange)
     std::vector<int> active;
     for (int round = 1; round <= 5; ++round) {
         g->state.roundNumber = round;
-        g->state.gamePhase = PhaseRoundStart;
+        g->state.gamePhase = GamePhase::RoundStart;
         drawBlockade(*g, ui);
         active.push_back(g->state.blockadeActive);
-        EXPECT_EQ(g->state.gamePhase, round % 2 == 0 ? PhaseBlockadeRound : PhaseRoundStart);
+        EXPECT_EQ(g->state.gamePhase, round % 2 == 0 ? GamePhase::BlockadeRound : GamePhase::RoundStart);
     }
     EXPECT_EQ(active, (std::vector<int>{0, 1, 0, 1, 0}));
     EXPECT_EQ(ui.count("updateConnectorColour"), 4);
-    EXPECT_EQ(ui.sounds(), (std::vector<int>{SoundBlockade, SoundBlockade}));
+    EXPECT_EQ(ui.sounds(), (std::vector<SoundEvent>{SoundEvent::Blockade, SoundEvent::Blockade}));
 
     // Two blockade rounds in a row recolour the lines once.
     g->settings.rules.blockadeMode = BlockadeEveryTenth;
@@ -75,7 +75,7 @@ std::unique_ptr<Game> rebellionGame(int value, uint32_t seed)
         g->territories[t].armies = t <= 8 ? 5 : 1;
     }
     g->settings.rules.randomRebellions = value;
-    g->state.gamePhase = PhaseTurnStart;
+    g->state.gamePhase = GamePhase::TurnStart;
     g->state.currentPlayer = 2;
     return g;
 }
@@ -102,10 +102,10 @@ TEST(Rebellion, StrongestLosesAnInteriorTerritoryAndNeighboursToTheWeakest)
     // The first territory is interior (1..7), its chain neighbours follow.
     EXPECT_GE(gained, 1);
     EXPECT_LE(gained, 3);
-    EXPECT_EQ(ui.sounds(), std::vector<int>{SoundRebellion});
+    EXPECT_EQ(ui.sounds(), std::vector<SoundEvent>{SoundEvent::Rebellion});
     EXPECT_EQ(ui.count("flashTerritoryAndPause"), gained);
     EXPECT_EQ(g->state.currentPlayer, 2);
-    EXPECT_EQ(g->state.gamePhase, PhaseTurnStart);
+    EXPECT_EQ(g->state.gamePhase, GamePhase::TurnStart);
 }
 
 TEST(Rebellion, NoChanceOrFewPlayersMeansNoDrawsBeyondTheFrequency)
@@ -160,7 +160,7 @@ TEST(Rebellion, WithoutInteriorTerritoryNothingChanges)
     rebellionCheck(*g, ui);
     EXPECT_EQ(g->territories, board);
     EXPECT_TRUE(ui.sounds().empty());
-    EXPECT_EQ(g->state.gamePhase, PhaseTurnStart);
+    EXPECT_EQ(g->state.gamePhase, GamePhase::TurnStart);
 }
 
 TEST(Rebellion, WeakestLosesOnlyWhenAnotherPlayerHasFourOrMore)
@@ -187,12 +187,12 @@ TEST(Plague, StrikesTheBiggestArmyOfTenOrMore)
         testing::setPlayers(*g, {Human, Balanced});
         testing::setBoard(*g, {{1, 3}, {1, c.biggest}, {1, c.biggest}, {2, 1}});
         g->settings.rules.randomPlagues = 1;
-        g->state.gamePhase = PhaseTurnStart;
+        g->state.gamePhase = GamePhase::TurnStart;
         RecordingUi ui;
         plagueCheck(*g, ui);
         EXPECT_EQ(g->territories[2].armies, c.expected);
         EXPECT_EQ(g->territories[3].armies, c.biggest);  // the tie goes to the lower number
-        EXPECT_EQ(g->state.gamePhase, PhaseTurnStart);
+        EXPECT_EQ(g->state.gamePhase, GamePhase::TurnStart);
         EXPECT_EQ(ui.count("flashTerritoryAndPause"), c.expected == 1 ? 1 : 0);
     }
 }

@@ -55,7 +55,12 @@ public:
             if (c.name == name) return &c;
         return nullptr;
     }
-    std::vector<int> sounds() const { return argsOf("playSound"); }
+    std::vector<SoundEvent> sounds() const
+    {
+        std::vector<SoundEvent> events;
+        for (int e : argsOf("playSound")) events.push_back(static_cast<SoundEvent>(e));
+        return events;
+    }
     std::vector<int> warnings() const { return argsOf("showWarning"); }
     std::vector<std::string> names() const
     {
@@ -112,7 +117,7 @@ public:
     void invalidateContinentLabel(int continent) override { record("invalidateContinentLabel", {continent}); }
     void updateConnectorColour() override { record("updateConnectorColour"); }
     void advanceGameOverMarquee() override { record("advanceGameOverMarquee"); }
-    void playSound(int event) override { record("playSound", {event}); }
+    void playSound(SoundEvent event) override { record("playSound", {static_cast<int>(event)}); }
     void pause(int milliseconds) override { record("pause", {milliseconds}); }
     void setWindowTitle(std::string_view title) override { record("setWindowTitle", {}, std::string(title)); }
     bool takeExitRequest() override

@@ -31,7 +31,7 @@ inline std::unique_ptr<Game> makeGame(std::initializer_list<int> continentSizes,
     g->flags.noGame = 0;
     g->state.roundNumber = 1;
     g->state.currentPlayer = 1;
-    g->state.gamePhase = PhaseSelectAttacker;
+    g->state.gamePhase = GamePhase::SelectAttacker;
     g->rng.seed(seed);
     return g;
 }

@@ -16,9 +16,9 @@ struct StepState {
     int32_t placementCursor = 1;   // next territory of a computer's placement to show
     int32_t pendingWarning = 0;    // warning code shown in the status panel, or 0
     int32_t computerAttacked = 0;  // result of the last computer attack step
-    // The phase "Pause Game" replaced while the game is held in PhaseHeld;
-    // PhaseHeld when the game is not paused.
-    int32_t phaseBeforePause = PhaseHeld;
+    // The phase "Pause Game" replaced while the game is held in GamePhase::Held;
+    // GamePhase::Held when the game is not paused.
+    GamePhase phaseBeforePause = GamePhase::Held;
 
     friend bool operator==(const StepState&, const StepState&) = default;
 };
