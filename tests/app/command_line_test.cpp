@@ -76,7 +76,7 @@ void CommandLineTest::aSavedGameGivenAtStartIsPlayedOn()
     auto saved = std::make_unique<Game>();
     MapImage image;
     QVERIFY(testing::loadDealtOrvantis(*saved, image));
-    saved->state.gamePhase = PhaseRoundStart;
+    saved->state.gamePhase = GamePhase::RoundStart;
     saved->state.roundNumber = 3;
     const QString path = home_->filePath("Started.SAV");
     QuietUi quiet;
@@ -114,7 +114,7 @@ void CommandLineTest::aCampaignGivenAtStartThatCannotBeOpenedLeavesTheTitleScree
     openAtStart(window, {StartRequest::Open::Campaign, home_->filePath("Missing.CMP")});
     QVERIFY(!shown.isEmpty());
     QCOMPARE(window.game().flags.noGame, 1);
-    QCOMPARE(window.game().display.screenMode, 1);
+    QCOMPARE(window.game().display.screenMode, ScreenMode::Title);
     QVERIFY(!window.timerRunning());
 }
 

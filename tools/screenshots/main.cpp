@@ -126,8 +126,9 @@ int main(int argc, char* argv[])
     // Player 1, the one human player of the built-in settings, is to place
     // the first new armies of the game.
     const orv::Game& g = window.game();
-    if (!waitFor([&] { return g.state.gamePhase == orv::PhasePlaceSelect && g.state.currentPlayer == 1; },
-                 120000)) {
+    if (!waitFor(
+            [&] { return g.state.gamePhase == orv::GamePhase::PlaceSelect && g.state.currentPlayer == 1; },
+            120000)) {
         std::fprintf(stderr, "orvantis-screenshots: the game did not reach player 1's placement\n");
         return 1;
     }
