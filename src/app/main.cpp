@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QIcon>
 #include <QScreen>
 #include <QTimer>
 #include <cstdio>
@@ -23,6 +24,10 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("orvantis"));
     QApplication::setApplicationDisplayName(QStringLiteral("Orvantis"));
     QApplication::setApplicationVersion(QStringLiteral(ORVANTIS_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.orvantis.Orvantis"));
+    QIcon icon;
+    for (int size : {16, 32, 48, 256}) icon.addFile(QStringLiteral(":/icons/orvantis-%1.png").arg(size));
+    QApplication::setWindowIcon(icon);
 
     orv::MainWindow window;
     // Without a window manager "maximised" means nothing: fill the screen.
