@@ -8,6 +8,7 @@
 #include "map/map_image.h"
 #include "map/map_writer.h"
 #include "model/text_field.h"
+#include "persistence/map_file_writer.h"
 
 namespace orv {
 namespace {

@@ -201,7 +201,7 @@ inline bool feedCampaignFile(Bytes data)
     Campaign campaign;
     campaign.path = scratchFile().hold(data);
     MapImage image;
-    if (!playCampaign(*g, campaign, image, 1, ports, ports)) return false;
+    if (playCampaign(*g, campaign, image, 1, ports, ports) != LoadOutcome::Loaded) return false;
     useLoadedGame(*g);
     return true;
 }

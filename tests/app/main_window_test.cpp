@@ -14,6 +14,7 @@
 #include "persistence/defaults.h"
 #include "shell/main_window.h"
 #include "shell/qt_file_dialogs.h"
+#include "shell/qt_game_ui.h"
 #include "shell/sound_player.h"
 #include "shell/status_panel.h"
 
@@ -231,6 +232,14 @@ void MainWindowTest::newGameOnTheInternalMapStartsTheTimerAndThePanel()
     QVERIFY(window.timerRunning());
     QVERIFY(window.statusPanel() != nullptr);
     QCOMPARE(window.game().display.screenMode, ScreenMode::Map);
+    // The viewport owns the panel; only the end of the game destroys it, never a refresh.
+    StatusPanel* panel = window.statusPanel();
+    QCOMPARE(panel->parentWidget(), window.mapWidget().viewport());
+    window.game().flags.noGame = 1;
+    window.ui().refreshStatus();
+    window.ui().showWarning(2);
+    QCOMPARE(window.statusPanel(), panel);
+    window.game().flags.noGame = 0;
 }
 
 void MainWindowTest::exitDuringAGameAsksAndStaysOpen()

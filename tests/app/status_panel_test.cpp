@@ -176,35 +176,32 @@ void StatusPanelTest::armyBoxConfirmsWithinItsRange()
                           {1, 4, QStringLiteral("99"), 4},
                           {1, 4, QStringLiteral(""), 1},
                           {2, 9, QStringLiteral("3"), 3}};
+    game_->state.armiesToPlace = 17;
     for (int layout = 0; layout <= 2; ++layout)
         for (const Case& c : cases) {
-            game_->state.armyBoxMinimum = c.minimum;
-            game_->state.armiesToPlace = c.maximum;
             whenBoxOpens([&](ArmyCountBox& box) {
                 QCOMPARE(box.findChild<QLabel*>(QStringLiteral("promptLabel"))->text(),
                          QStringLiteral("Number of armies: %1").arg(c.maximum));
                 if (!c.typed.isNull()) typeInto(box, c.typed);
             });
-            QCOMPARE(runArmyCountBox(*game_, shell_, window_, ArmyCountBox::Mode::Placement, layout),
+            QCOMPARE(runArmyCountBox(*game_, shell_, window_, layout, ArmyCountBox::Mode::Placement,
+                                     c.minimum, c.maximum),
                      c.expected);
-            QCOMPARE(game_->state.armiesToPlace, c.expected);
+            QCOMPARE(game_->state.armiesToPlace, 17);  // storing the count is the rules' business
         }
-    game_->state.armiesToPlace = 17;
     whenBoxOpens([](ArmyCountBox& box) {
         QCOMPARE(box.findChild<QLabel*>(QStringLiteral("promptLabel"))->text(),
                  QStringLiteral("Range for test: 0-35"));
         QCOMPARE(box.value(), 0);
         typeInto(box, QStringLiteral("50"));
     });
-    QCOMPARE(runArmyCountBox(*game_, shell_, window_, ArmyCountBox::Mode::Test, 0), 35);
+    QCOMPARE(runArmyCountBox(*game_, shell_, window_, 0, ArmyCountBox::Mode::Test, 0, 35), 35);
     QCOMPARE(game_->state.armiesToPlace, 17);  // the test box changes nothing
 }
 
 void StatusPanelTest::armyBoxButtonsAndScrollBarClamp()
 {
-    game_->state.armyBoxMinimum = 1;
-    game_->state.armiesToPlace = 10;
-    ArmyCountBox buttons(*game_, shell_, window_, 2, ArmyCountBox::Mode::Placement);
+    ArmyCountBox buttons(*game_, shell_, window_, 2, ArmyCountBox::Mode::Placement, 1, 10);
     auto click = [&](ArmyCountBox& box, const char* name) {
         box.findChild<QPushButton*>(QString::fromLatin1(name))->click();
     };
@@ -223,7 +220,7 @@ void StatusPanelTest::armyBoxButtonsAndScrollBarClamp()
     click(buttons, "plus1Button");
     QCOMPARE(buttons.value(), 10);
 
-    ArmyCountBox minmax(*game_, shell_, window_, 1, ArmyCountBox::Mode::Placement);
+    ArmyCountBox minmax(*game_, shell_, window_, 1, ArmyCountBox::Mode::Placement, 1, 10);
     auto* bar = minmax.findChild<QScrollBar*>();
     click(minmax, "minButton");
     QCOMPARE(bar->value(), 1);
@@ -237,7 +234,6 @@ void StatusPanelTest::armyBoxButtonsAndScrollBarClamp()
 
 void StatusPanelTest::armyBoxOpensInThePanelCornerAndCannotBeCancelled()
 {
-    game_->state.armiesToPlace = 5;
     shell_.panelCorner = 1;
     QRect where;
     bool stillOpenAfterEscape = false;
@@ -250,7 +246,7 @@ void StatusPanelTest::armyBoxOpensInThePanelCornerAndCannotBeCancelled()
         QCOMPARE(shell_.panelCorner, 2);
         QCOMPARE(box.frameGeometry().right(), window_->frameGeometry().right());
     });
-    QCOMPARE(runArmyCountBox(*game_, shell_, window_, ArmyCountBox::Mode::Placement, 0), 5);
+    QCOMPARE(runArmyCountBox(*game_, shell_, window_, 0, ArmyCountBox::Mode::Placement, 0, 5), 5);
     QVERIFY(stillOpenAfterEscape);
     QCOMPARE(where.topLeft(), QPoint(std::max(0, window_->frameGeometry().left()),
                                      std::max(0, window_->frameGeometry().top())));

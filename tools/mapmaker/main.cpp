@@ -18,6 +18,7 @@
 #include "map_report.h"
 #include "map_source.h"
 #include "model/text_field.h"
+#include "persistence/map_file_writer.h"
 
 namespace orv::mapmaker {
 namespace {
@@ -135,8 +136,8 @@ int runBuild(const QStringList& args, bool blob, const QString& textPath, const 
     }
     if (!textPath.isEmpty()) {
         const std::string& text = source->description;
-        if (!writeFileReplacing(textPath.toStdString(),
-                                {reinterpret_cast<const uint8_t*>(text.data()), text.size()}, &error)) {
+        if (!writeFileOrSayWhy(textPath.toStdString(),
+                               {reinterpret_cast<const uint8_t*>(text.data()), text.size()}, &error)) {
             std::cerr << "orvantis-mapmaker: " << error << "\n";
             return 1;
         }

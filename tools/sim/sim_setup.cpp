@@ -123,7 +123,7 @@ PreparedGame prepareGame(const Options& options, std::string& error)
     MapImage image;
     if (!options.load.empty()) {
         QuietUi ui;
-        if (readSavedGameFile(*g, options.load, ui) != 1) {
+        if (readSavedGameFile(*g, options.load, ui) != LoadOutcome::Loaded) {
             error = describe(ui, "cannot read saved game " + options.load);
             return {};
         }

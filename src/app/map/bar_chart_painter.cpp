@@ -7,12 +7,6 @@
 namespace orv {
 namespace {
 
-NewArmiesEstimate& estimator()
-{
-    static NewArmiesEstimate e;
-    return e;
-}
-
 constexpr int kCentred = Qt::AlignCenter | Qt::TextDontClip | Qt::TextSingleLine;
 
 QRect corners(int l, int t, int r, int b)
@@ -59,12 +53,8 @@ int rankBy(const Game& g, int player, int32_t Player::*field)
 
 }  // namespace
 
-void setNewArmiesEstimate(NewArmiesEstimate estimate)
-{
-    estimator() = std::move(estimate);
-}
-
-void paintBarCharts(QPainter& p, const Game& g, const MapImage& image, const QImage& rgb, QSize client)
+void paintBarCharts(QPainter& p, const Game& g, const MapImage& image, const QImage& rgb, QSize client,
+                    const NewArmiesEstimate& newArmies)
 {
     const int W = client.width();
     const int H = client.height();
@@ -122,7 +112,7 @@ void paintBarCharts(QPainter& p, const Game& g, const MapImage& image, const QIm
         p.drawText(corners(x0, y, x1, y + h), kCentred, name);
         outlined(p, corners(x1 + 1, y, W - 10, y + h), Qt::white, Qt::black);
         p.setPen(ink);
-        const int estimate = estimator() ? estimator()(g, pl) : 0;
+        const int estimate = newArmies ? newArmies(g, pl) : 0;
         p.drawText(corners(x1 + 1, y, W - 10, y + h), kCentred, QString::number(estimate));
     }
     p.setPen(ink);

@@ -12,10 +12,11 @@ namespace orv {
 
 // Estimated new armies of a player, as the rules compute them at the start of a turn.
 using NewArmiesEstimate = std::function<int(const Game&, int player)>;
-void setNewArmiesEstimate(NewArmiesEstimate estimate);
 
 // The standings screen: the map in the top-left quarter and three charts
-// (armies, territories, estimated new armies) in the others.
-void paintBarCharts(QPainter& p, const Game& g, const MapImage& image, const QImage& rgb, QSize client);
+// (armies, territories, estimated new armies) in the others. Without an
+// estimate the new armies read 0.
+void paintBarCharts(QPainter& p, const Game& g, const MapImage& image, const QImage& rgb, QSize client,
+                    const NewArmiesEstimate& newArmies);
 
 }  // namespace orv

@@ -95,6 +95,13 @@ void repeatPixels(const QRgb* src, const std::vector<int>& column, QRgb* dst)
     for (; i < width; ++i) dst[i] = src[column[i]];
 }
 
+// At a whole-number zoom k every map pixel covers exactly k window pixels of
+// a row: written as fixed runs, a row needs no per-pixel lookup.
+using RowScaler = void (*)(const QRgb*, const std::vector<int>&, QRgb*);
+constexpr RowScaler kRuns[] = {nullptr,         nullptr,         repeatPixels<2>, repeatPixels<3>,
+                               repeatPixels<4>, repeatPixels<5>, repeatPixels<6>, repeatPixels<7>,
+                               repeatPixels<8>, repeatPixels<9>, repeatPixels<10>};
+
 }  // namespace
 
 void drawMapPicture(QPainter& p, const QImage& rgb, const MapFrame& f, const QRect& dirty)
@@ -115,19 +122,10 @@ void drawMapPicture(QPainter& p, const QImage& rgb, const MapFrame& f, const QRe
     // the whole window would go out to memory and back.
     constexpr int kBandRows = 32;
     const int bandRows = std::min(kBandRows, target.height());
-    static thread_local QImage buffer;
-    if (buffer.width() < target.width() || buffer.height() < bandRows)
-        buffer = QImage(std::max(buffer.width(), target.width()), std::max(buffer.height(), bandRows),
-                        QImage::Format_RGB32);
+    QImage buffer(target.width(), bandRows, QImage::Format_RGB32);
     std::vector<int> column(static_cast<size_t>(target.width()));
     for (int i = 0; i < target.width(); ++i)
         column[i] = std::min(rgb.width() - 1, (target.x() + i + sx) * 100 / z);
-    // At a whole-number zoom k every map pixel covers exactly k window pixels
-    // of a row: written as fixed runs, a row needs no per-pixel lookup.
-    using RowScaler = void (*)(const QRgb*, const std::vector<int>&, QRgb*);
-    static constexpr RowScaler kRuns[] = {nullptr,         nullptr,         repeatPixels<2>, repeatPixels<3>,
-                                          repeatPixels<4>, repeatPixels<5>, repeatPixels<6>, repeatPixels<7>,
-                                          repeatPixels<8>, repeatPixels<9>, repeatPixels<10>};
     const RowScaler runs = z % 100 == 0 && z / 100 <= 10 ? kRuns[z / 100] : nullptr;
     auto scaleRow = [&](const QRgb* src, QRgb* dst) {
         if (runs) return runs(src, column, dst);

@@ -8,12 +8,11 @@
 
 #include "map/map_painter.h"
 #include "map/palette.h"
-#include "map/screen_painter.h"
 
 namespace orv {
 
 MapWidget::MapWidget(Game& game, MapImage& image, QWidget* parent)
-    : QAbstractScrollArea(parent), game_(game), image_(image), title_(loadTitlePicture())
+    : QAbstractScrollArea(parent), game_(game), image_(image), screen_{loadTitlePicture(), titleNotice(), {}}
 {
     setFrameShape(QFrame::NoFrame);
     setFocusPolicy(Qt::NoFocus);
@@ -123,7 +122,7 @@ void MapWidget::paintEvent(QPaintEvent* event)
     if (game_.display.screenMode == ScreenMode::Map)
         paintGameMap(p, dirty);
     else
-        paintScreen(p, game_, image_, raster_, title_, clientSize());
+        paintScreen(p, game_, image_, raster_, screen_, clientSize());
 }
 
 void MapWidget::paintGameMap(QPainter& p, const QRect& dirty)

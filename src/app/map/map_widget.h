@@ -7,6 +7,7 @@
 #include "map/label_sprites.h"
 #include "map/map_image.h"
 #include "map/map_transform.h"
+#include "map/screen_painter.h"
 #include "map/view_raster.h"
 #include "model/game.h"
 
@@ -51,7 +52,8 @@ public:
     QSize clientSize() const;
     MapView view() const;
     bool dragging() const { return dragging_; }
-    const QImage& titlePicture() const { return title_; }
+    const QImage& titlePicture() const { return screen_.title; }
+    void setNewArmiesEstimate(NewArmiesEstimate estimate) { screen_.newArmies = std::move(estimate); }
 
 signals:
     // A left-button release that did not end a drag, in client coordinates.
@@ -76,7 +78,7 @@ private:
     MapImage& image_;
     ViewRaster raster_;
     LabelSprites labelSprites_;
-    QImage title_;
+    ScreenAssets screen_;
     std::vector<QPoint> overlay_;
     QPoint anchor_;  // (0, 0): no button held
     bool dragging_ = false;

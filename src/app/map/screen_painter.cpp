@@ -5,7 +5,6 @@
 #include <QPainterPath>
 #include <algorithm>
 
-#include "map/bar_chart_painter.h"
 #include "map/map_painter.h"
 
 namespace orv {
@@ -42,7 +41,7 @@ QImage drawnTitlePicture()
     return img;
 }
 
-void paintTitle(QPainter& p, const QImage& title, QSize client)
+void paintTitle(QPainter& p, const QImage& title, const QString& notice, QSize client)
 {
     p.setPen(Qt::black);
     p.setBrush(Qt::white);
@@ -55,12 +54,12 @@ void paintTitle(QPainter& p, const QImage& title, QSize client)
     // 10 above the picture's bottom) and their type grow with the picture.
     const int s = place.scale;
     const int bottom = target.bottom() + 1;
-    QFont notice(QStringLiteral("DejaVu Serif"));
-    notice.setPixelSize(13 * s);
-    notice.setItalic(true);
-    p.setFont(notice);
+    QFont noticeFont(QStringLiteral("DejaVu Serif"));
+    noticeFont.setPixelSize(13 * s);
+    noticeFont.setItalic(true);
+    p.setFont(noticeFont);
     p.drawText(QRect(QPoint(target.left(), bottom - 40 * s), QPoint(target.right(), bottom - 10 * s)),
-               kTextFlags, titleNotice());
+               kTextFlags, notice);
     QFont version(QStringLiteral("DejaVu Serif"));
     version.setPixelSize(16 * s);
     version.setBold(true);
@@ -99,12 +98,9 @@ QImage loadTitlePicture()
 
 QString titleNotice()
 {
-    static const QString notice = [] {
-        QFile file(QStringLiteral(":/title/notice.txt"));
-        if (!file.open(QIODevice::ReadOnly)) return QString();
-        return QString::fromUtf8(file.readLine()).trimmed();
-    }();
-    return notice;
+    QFile file(QStringLiteral(":/title/notice.txt"));
+    if (!file.open(QIODevice::ReadOnly)) return QString();
+    return QString::fromUtf8(file.readLine()).trimmed();
 }
 
 TitlePlacement placeTitle(QSize client)
@@ -130,12 +126,12 @@ PreviewFit fitPreview(QSize client, int mapWidth, int mapHeight)
     return fit;
 }
 
-void paintScreen(QPainter& p, const Game& g, const MapImage& image, ViewRaster& raster, const QImage& title,
-                 QSize client)
+void paintScreen(QPainter& p, const Game& g, const MapImage& image, ViewRaster& raster,
+                 const ScreenAssets& assets, QSize client)
 {
     switch (g.display.screenMode) {
         case ScreenMode::Title:
-            paintTitle(p, title, client);
+            paintTitle(p, assets.title, assets.notice, client);
             break;
         case ScreenMode::MapPreview:
             paintPreview(p, image, raster.sync(g, image), client);
@@ -144,7 +140,8 @@ void paintScreen(QPainter& p, const Game& g, const MapImage& image, ViewRaster& 
             paintLoading(p, client);
             break;
         case ScreenMode::BarCharts:
-            if (g.flags.noGame == 0) paintBarCharts(p, g, image, raster.sync(g, image), client);
+            if (g.flags.noGame == 0)
+                paintBarCharts(p, g, image, raster.sync(g, image), client, assets.newArmies);
             break;
         default:
             break;

@@ -5,6 +5,7 @@
 #include <QPoint>
 #include <QSize>
 
+#include "map/bar_chart_painter.h"
 #include "map/map_image.h"
 #include "map/view_raster.h"
 #include "model/game.h"
@@ -21,6 +22,14 @@ QImage loadTitlePicture();
 // The notice line under the title: the first line of the notice built into
 // the program.
 QString titleNotice();
+
+// What the screens other than the map are drawn with, loaded once by the
+// widget that shows them.
+struct ScreenAssets {
+    QImage title;
+    QString notice;
+    NewArmiesEstimate newArmies;  // the bar charts' third chart
+};
 
 // The title picture is doubled when there is room for twice its size.
 struct TitlePlacement {
@@ -40,7 +49,7 @@ PreviewFit fitPreview(QSize client, int mapWidth, int mapHeight);
 
 // Every screen but the map: 1 title, 2 map preview, 4 "Loading Map...",
 // 10 bar charts; other modes paint nothing.
-void paintScreen(QPainter& p, const Game& g, const MapImage& image, ViewRaster& raster, const QImage& title,
-                 QSize client);
+void paintScreen(QPainter& p, const Game& g, const MapImage& image, ViewRaster& raster,
+                 const ScreenAssets& assets, QSize client);
 
 }  // namespace orv

@@ -4,6 +4,7 @@
 
 #include "model/game.h"
 #include "model/text_field.h"
+#include "persistence/file_choice.h"
 #include "settings/game_text.h"
 
 namespace orv {
@@ -17,16 +18,9 @@ int chooseMapFile(Game& g, FileDialogPort& dialogs, MessagePort& messages)
 {
     setText(g.state.mapPath, "");
     setText(g.map.mapTitle, "");
-    const FileChoice choice = dialogs.chooseOpenFile(mapFileRequest());
-    if (choice.outcome == FileDialogOutcome::Cancelled) return 0;
-    // A path the field cannot hold whole is refused: cut short it would
-    // name another file.
-    if (choice.outcome == FileDialogOutcome::Failed || choice.path.empty() ||
-        choice.path.size() >= g.state.mapPath.size()) {
-        messages.showMessage("Unable to open file '" + choice.path + "'", "File Open error",
-                             MessageIcon::Stop);
-        return 0;
-    }
+    const FileChoice choice =
+        chooseFile(FileDialogKind::Open, mapFileRequest(), messages, dialogs, g.state.mapPath.size() - 1);
+    if (choice.outcome != FileDialogOutcome::Chosen) return 0;
     setText(g.state.mapPath, choice.path);
     const size_t slash = choice.path.find_last_of('/');
     const std::string name = slash == std::string::npos ? choice.path : choice.path.substr(slash + 1);

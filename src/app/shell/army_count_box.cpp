@@ -24,23 +24,18 @@ QPushButton* findButton(QWidget* owner, const char* name)
 
 }  // namespace
 
-ArmyCountBox::ArmyCountBox(Game& game, ShellState& shell, QWidget* mainWindow, int layout, Mode mode)
+ArmyCountBox::ArmyCountBox(Game& game, ShellState& shell, QWidget* mainWindow, int layout, Mode mode,
+                           int minimum, int maximum)
     : QDialog(mainWindow, Qt::Dialog | Qt::FramelessWindowHint),
       game_(game),
       shell_(shell),
       mainWindow_(mainWindow),
-      mode_(mode)
+      mode_(mode),
+      min_(std::min(minimum, maximum)),
+      max_(maximum),
+      value_(mode == Mode::Placement ? max_ : min_)
 {
     setModal(true);
-    if (mode == Mode::Placement) {
-        max_ = game_.state.armiesToPlace;
-        min_ = std::min(game_.state.armyBoxMinimum, max_);
-        value_ = max_;
-    } else {
-        min_ = 0;
-        max_ = 35;
-        value_ = 0;
-    }
     switch (layout) {
         case 1:
             build<Ui::ArmyBoxMinMax>();
@@ -65,7 +60,7 @@ void ArmyCountBox::build()
     player_ = findChild<PlayerButton*>(QStringLiteral("playerButton"));
 
     prompt_->setText(mode_ == Mode::Placement ? QStringLiteral("Number of armies: %1").arg(max_)
-                                              : QStringLiteral("Range for test: %1-%2").arg(0).arg(35));
+                                              : QStringLiteral("Range for test: %1-%2").arg(min_).arg(max_));
     edit_->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit_));
     edit_->setMinimumWidth(dialogUnits(*this, 24, 12).width());
     edit_->setText(QString::number(value_));
@@ -117,7 +112,6 @@ void ArmyCountBox::accept()
     bool ok = false;
     const long long typed = edit_->text().toLongLong(&ok);
     value_ = static_cast<int>(std::clamp<long long>(ok ? typed : 0, min_, max_));
-    if (mode_ == Mode::Placement) game_.state.armiesToPlace = value_;
     QDialog::accept();
 }
 
@@ -150,9 +144,10 @@ void ArmyCountBox::paintEvent(QPaintEvent* event)
     p.drawLine(1, 1, 1, height() - 2);
 }
 
-int runArmyCountBox(Game& game, ShellState& shell, QWidget* mainWindow, ArmyCountBox::Mode mode, int layout)
+int runArmyCountBox(Game& game, ShellState& shell, QWidget* mainWindow, int layout, ArmyCountBox::Mode mode,
+                    int minimum, int maximum)
 {
-    ArmyCountBox box(game, shell, mainWindow, layout, mode);
+    ArmyCountBox box(game, shell, mainWindow, layout, mode, minimum, maximum);
     box.exec();
     return box.value();
 }

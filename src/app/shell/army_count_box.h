@@ -13,16 +13,19 @@ namespace orv {
 
 class PlayerButton;
 
-// The small box in which a human chooses a number of armies. It opens in the
-// status panel's corner of the main window and cannot be cancelled. Layout
-// 0 is a scroll bar, 1 a scroll bar with "<" and ">", 2 buttons of -5..+5.
+// The small box in which a human chooses a number of armies within
+// minimum..maximum. It opens in the status panel's corner of the main window
+// and cannot be cancelled; it changes nothing in the game but the panel's
+// corner. Layout 0 is a scroll bar, 1 a scroll bar with "<" and ">", 2
+// buttons of -5..+5. Placement opens at maximum, the test at minimum.
 class ArmyCountBox : public QDialog {
     Q_OBJECT
 
 public:
     enum class Mode { Placement, Test };
 
-    ArmyCountBox(Game& game, ShellState& shell, QWidget* mainWindow, int layout, Mode mode);
+    ArmyCountBox(Game& game, ShellState& shell, QWidget* mainWindow, int layout, Mode mode, int minimum,
+                 int maximum);
 
     int value() const { return value_; }
     int minimum() const { return min_; }
@@ -59,8 +62,8 @@ private:
     PlayerButton* player_ = nullptr;
 };
 
-// Runs the box and returns the count: in placement mode within
-// armyBoxMinimum..armiesToPlace; in test mode within 0..35 (and thrown away).
-int runArmyCountBox(Game& game, ShellState& shell, QWidget* mainWindow, ArmyCountBox::Mode mode, int layout);
+// Runs the box and returns the count chosen in it.
+int runArmyCountBox(Game& game, ShellState& shell, QWidget* mainWindow, int layout, ArmyCountBox::Mode mode,
+                    int minimum, int maximum);
 
 }  // namespace orv

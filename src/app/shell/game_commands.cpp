@@ -112,20 +112,19 @@ bool MainWindow::startNewGame()
     return true;
 }
 
-MainWindow::LoadOutcome MainWindow::loadSavedGameAndMap(const std::string& path)
+LoadOutcome MainWindow::loadSavedGameAndMap(const std::string& path)
 {
     game_.flags.noGame = 1;
     game_.state.campaignActive = 0;
     map_->updateScrollRanges();
     game_.display.screenMode = ScreenMode::Loading;
     map_->repaintNow();
-    const int read = path.empty() ? readSavedGame(game_, *ui_, *ui_) : readSavedGameFile(game_, path, *ui_);
-    // The reader shows the title screen again when its dialog is cancelled.
-    const bool cancelled = game_.display.screenMode == ScreenMode::Title;
-    if (!read) {
+    const LoadOutcome read =
+        path.empty() ? readSavedGame(game_, *ui_, *ui_) : readSavedGameFile(game_, path, *ui_);
+    if (read != LoadOutcome::Loaded) {
         game_.display.screenMode = ScreenMode::Title;
         map_->repaintNow();
-        return cancelled ? LoadOutcome::Cancelled : LoadOutcome::Failed;
+        return read;
     }
     // The map must be the one the game was saved on: with another number of
     // territories the saved owners and armies would land on the wrong ones.
@@ -198,22 +197,16 @@ void MainWindow::restartGame()
         ui_->showMessage("No Game is in progress", "Unable to restart the game", MessageIcon::Warning);
         return;
     }
-    game_.flags.busy = 1;
     if (gameInProgress()) {
-        showStatusPanel(false);
-        const auto answer =
-            QtMessages(this).askYesNoCancel("Do you want to restart your current game?", "Game in progress");
-        dropQueuedInput();
-        showStatusPanel(true);
-        if (answer != QtMessages::Answer::Yes) {
-            game_.flags.busy = 0;
-            return;
-        }
+        auto answer = QtMessages::Answer::Cancel;
+        runModal([&] {
+            answer = QtMessages(this).askYesNoCancel("Do you want to restart your current game?",
+                                                     "Game in progress");
+        });
+        if (answer != QtMessages::Answer::Yes) return;
     }
     game_.state.gamePhase = GamePhase::Restart;
-    gameStep(game_, *ui_, 0);
-    dropQueuedInput();
-    game_.flags.busy = 0;
+    runStep(0);
 }
 
 void MainWindow::saveConfiguration()

@@ -99,7 +99,9 @@ void MainWindow::choosePlacementBox()
     runModal([this] {
         PlacementBoxTypeDialog dialog(
             game_,
-            [this](int boxType) { runArmyCountBox(game_, shell_, this, ArmyCountBox::Mode::Test, boxType); },
+            [this](int boxType) {
+                runArmyCountBox(game_, shell_, this, boxType, ArmyCountBox::Mode::Test, 0, 35);
+            },
             this);
         dialog.exec();
     });

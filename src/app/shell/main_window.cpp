@@ -5,7 +5,6 @@
 #include <QKeyEvent>
 #include <cstdlib>
 
-#include "map/bar_chart_painter.h"
 #include "map/hit_test.h"
 #include "map/map_highlighter.h"
 #include "map/map_widget.h"
@@ -16,6 +15,7 @@
 #include "rules/game_step.h"
 #include "rules/new_armies.h"
 #include "shell/blocking_pause.h"
+#include "shell/busy_scope.h"
 #include "shell/qt_file_dialogs.h"
 #include "shell/qt_game_ui.h"
 #include "shell/sound_player.h"
@@ -48,7 +48,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     configPath_ = configurationPath(environment("XDG_CONFIG_HOME"), environment("HOME"));
     applyStartupSettings();
     game_.display.screenMode = ScreenMode::Title;
-    setNewArmiesEstimate([](const Game& g, int p) { return computeNewArmies(g, p); });
+    map_->setNewArmiesEstimate([](const Game& g, int p) { return computeNewArmies(g, p); });
     buildMenus();
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &MainWindow::tick);
@@ -60,7 +60,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
 MainWindow::~MainWindow()
 {
     timer_.stop();
-    panel_.reset();
+    delete panel_;
 }
 
 void MainWindow::applyStartupSettings()
@@ -128,30 +128,35 @@ bool MainWindow::setStepTimer(bool on)
 
 void MainWindow::runModal(const std::function<void()>& dialog)
 {
-    const int wasBusy = game_.flags.busy;
+    const bool insideStep = game_.flags.busy != 0;
     const bool wasShown = panel_ && panel_->isVisible();
-    game_.flags.busy = 1;
-    showStatusPanel(false);
-    dialog();
-    dropQueuedInput();
-    // A box opened from inside a game step must not let the timer back in
-    // before the step has returned.
-    game_.flags.busy = wasBusy;
-    showStatusPanel(wasBusy ? wasShown : true);
+    {
+        // A box opened from inside a game step must not let the timer back
+        // in before the step has returned: the scope gives back the step's hold.
+        const BusyScope busy(game_);
+        showStatusPanel(false);
+        dialog();
+    }
+    showStatusPanel(insideStep ? wasShown : true);
 }
 
 void MainWindow::createStatusPanel()
 {
     if (!panel_) {
-        panel_ = std::make_unique<StatusPanel>(game_, shell_, map_->viewport());
-        connect(panel_.get(), &StatusPanel::focusToMainWindow, this, [this] { setFocus(); });
+        panel_ = new StatusPanel(game_, shell_, map_->viewport());
+        connect(panel_, &StatusPanel::focusToMainWindow, this, [this] { setFocus(); });
     }
     setFocus();
 }
 
+StatusPanel* MainWindow::statusPanel()
+{
+    return panel_;
+}
+
 void MainWindow::destroyStatusPanel()
 {
-    panel_.reset();
+    delete panel_;
 }
 
 void MainWindow::showStatusPanel(bool shown)
@@ -167,11 +172,15 @@ void MainWindow::tick()
         resumePausedGame(game_, *ui_);
         return;
     }
-    game_.flags.busy = 1;
-    gameStep(game_, *ui_, 0);
-    if (shell_.windowInactive == 1 && game_.flags.noGame == 0) gameStep(game_, *ui_, 0);
-    dropQueuedInput();
-    game_.flags.busy = 0;
+    // In the background the timer's steps come two at a time.
+    runStep(0, shell_.windowInactive == 1);
+}
+
+void MainWindow::runStep(int clicked, bool again)
+{
+    const BusyScope busy(game_);
+    gameStep(game_, *ui_, clicked);
+    if (again && game_.flags.noGame == 0) gameStep(game_, *ui_, 0);
 }
 
 void MainWindow::onMapClicked(QPoint position)
@@ -183,12 +192,11 @@ void MainWindow::onMapClicked(QPoint position)
         return;
     }
     if (game_.flags.busy || game_.flags.noGame) return;
-    game_.flags.busy = 1;
+    // The rings' pauses let timers in; the game is held from the click on.
+    const BusyScope busy(game_);
     const HitResult hit = hitTestTerritory(game_, image_, map_->view(), position.x(), position.y());
     highlighter_->answerClick(hit);
-    gameStep(game_, *ui_, hit.territory);
-    dropQueuedInput();
-    game_.flags.busy = 0;
+    runStep(hit.territory);
 }
 
 void MainWindow::leaveGame()

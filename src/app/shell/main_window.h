@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QTimer>
 #include <functional>
 #include <memory>
@@ -8,6 +9,7 @@
 
 #include "map/map_image.h"
 #include "model/game.h"
+#include "persistence/load_outcome.h"
 #include "shell/shell_state.h"
 
 namespace orv {
@@ -35,7 +37,7 @@ public:
     MapWidget& mapWidget() { return *map_; }
     MapHighlighter& highlighter() { return *highlighter_; }
     SoundPlayer& sounds() { return *sounds_; }
-    StatusPanel* statusPanel() { return panel_.get(); }
+    StatusPanel* statusPanel();
     QtGameUi& ui() { return *ui_; }
     bool timerRunning() const { return timer_.isActive(); }
     const std::string& configurationFile() const { return configPath_; }
@@ -80,9 +82,12 @@ protected:
 private:
     void buildMenus();
     void tick();
+    // One step of the turn state machine with the game held: clicked is the
+    // territory a click hit (-1 beside every territory, 0 for the timer and a
+    // restart). With again, a second timer step follows while a game goes on.
+    void runStep(int clicked, bool again = false);
     void onMapClicked(QPoint position);
     bool selectMap();
-    enum class LoadOutcome { Loaded, Cancelled, Failed };
     LoadOutcome loadSavedGameAndMap(const std::string& path = {});  // empty: ask for the file
     void applyStartupSettings();
     bool gameInProgress() const;
@@ -97,7 +102,7 @@ private:
     MapWidget* map_ = nullptr;
     std::unique_ptr<MapHighlighter> highlighter_;
     std::unique_ptr<SoundPlayer> sounds_;
-    std::unique_ptr<StatusPanel> panel_;
+    QPointer<StatusPanel> panel_;  // owned by the map's viewport, its parent
     std::unique_ptr<QtGameUi> ui_;
     QTimer timer_;
     bool closing_ = false;

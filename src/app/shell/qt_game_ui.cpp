@@ -25,26 +25,18 @@ void QtGameUi::showMessage(std::string_view message, std::string_view caption, M
     window_.runModal([&] { messages_.showMessage(message, caption, icon); });
 }
 
+// Between games there is nothing to show; the panel goes with the game, in
+// endGame.
 void QtGameUi::refreshStatus()
 {
     StatusPanel* panel = window_.statusPanel();
-    if (!panel) return;
-    if (window_.game().flags.noGame == 1) {
-        window_.destroyStatusPanel();
-        return;
-    }
-    panel->refreshStatus();
+    if (panel && window_.game().flags.noGame == 0) panel->refreshStatus();
 }
 
 void QtGameUi::showWarning(int code)
 {
     StatusPanel* panel = window_.statusPanel();
-    if (!panel) return;
-    if (window_.game().flags.noGame == 1) {
-        window_.destroyStatusPanel();
-        return;
-    }
-    panel->showWarning(code);
+    if (panel && window_.game().flags.noGame == 0) panel->showWarning(code);
 }
 
 void QtGameUi::redrawColourButton()
@@ -52,13 +44,13 @@ void QtGameUi::redrawColourButton()
     if (StatusPanel* panel = window_.statusPanel()) panel->redrawColourButton();
 }
 
-int QtGameUi::askArmyCount(int, int)
+int QtGameUi::askArmyCount(int minimum, int maximum)
 {
     Game& g = window_.game();
-    int chosen = g.state.armiesToPlace;
+    int chosen = maximum;
     window_.runModal([&] {
-        chosen = runArmyCountBox(g, window_.shell(), &window_, ArmyCountBox::Mode::Placement,
-                                 g.display.placementBoxType);
+        chosen = runArmyCountBox(g, window_.shell(), &window_, g.display.placementBoxType,
+                                 ArmyCountBox::Mode::Placement, minimum, maximum);
     });
     return chosen;
 }

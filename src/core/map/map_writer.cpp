@@ -155,27 +155,4 @@ EncodedMap encodeInternalMap(const Game& g, const MapImage& image)
     return result;
 }
 
-namespace {
-
-bool writeEncoded(const std::string& path, const EncodedMap& map, std::string* error)
-{
-    if (!map.ok()) {
-        if (error) *error = map.error;
-        return false;
-    }
-    return writeFileReplacing(path, map.bytes, error);
-}
-
-}  // namespace
-
-bool writeType6MapFile(const std::string& path, const Game& g, const MapImage& image, std::string* error)
-{
-    return writeEncoded(path, encodeType6Map(g, image), error);
-}
-
-bool writeInternalMapFile(const std::string& path, const Game& g, const MapImage& image, std::string* error)
-{
-    return writeEncoded(path, encodeInternalMap(g, image), error);
-}
-
 }  // namespace orv

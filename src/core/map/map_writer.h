@@ -35,15 +35,6 @@ EncodedMap encodeType6Map(const Game& g, const MapImage& image);
 // is and nothing is finished on reading. The description travels separately.
 EncodedMap encodeInternalMap(const Game& g, const MapImage& image);
 
-// Writes bytes to a new file in path's folder and renames it over path only
-// once everything was written; on failure path is untouched, nothing is left
-// behind and error (when given) says why.
-bool writeFileReplacing(const std::string& path, std::span<const uint8_t> bytes,
-                        std::string* error = nullptr);
-
-bool writeType6MapFile(const std::string& path, const Game& g, const MapImage& image,
-                       std::string* error = nullptr);
-bool writeInternalMapFile(const std::string& path, const Game& g, const MapImage& image,
-                          std::string* error = nullptr);
+// Writing them to disk: persistence/map_file_writer.h.
 
 }  // namespace orv

@@ -9,7 +9,8 @@
 namespace orv {
 
 // The blocks below are stored whole in saved games (and the two settings
-// blocks in the configuration file); record_codec.h encodes them field by field.
+// blocks in the configuration file); record_codec.h encodes them field by
+// field, together with the reserved words between the fields.
 
 struct GameFlagsBlock {
     int32_t noGame = 1;
@@ -18,7 +19,6 @@ struct GameFlagsBlock {
     int32_t eliminationBonusPending = 0;
     int32_t startingPlayer = 0;
     int32_t capturedThisTurn = 0;
-    std::array<int32_t, 4> reserved{};
 
     friend bool operator==(const GameFlagsBlock&, const GameFlagsBlock&) = default;
 };
@@ -39,7 +39,7 @@ constexpr bool isBuiltInMap(MapSource s)
 struct GameStateBlock {
     int32_t currentPlayer = 1;
     GamePhase gamePhase = GamePhase::Held;
-    int32_t reserved8 = 0;  // set to -1 when a game ends; never read
+    int32_t gameEndedMark = 0;  // -1 once a game has ended; stored, never read
     int32_t armiesToPlace = 0;
     int32_t candidatePairCount = 0;
     int32_t armyBoxMinimum = 0;
@@ -53,10 +53,8 @@ struct GameStateBlock {
     int32_t lastDefender = 0;
     int32_t weakestPlayer = 0;
     int32_t mapType = 0;
-    int32_t reserved64 = 0;
     MapSource mapSource = MapSource::Orvantis;
     int32_t campaignActive = 0;
-    int32_t reserved76 = 0;
     std::array<char, kPathSize> savedGamePath{};
     std::array<char, kPathSize> mapPath{};
 
@@ -109,7 +107,6 @@ enum TerritorySelection : int32_t {
 };
 
 struct RuleSettingsBlock {
-    int32_t reserved0 = 0;  // written as 0, ignored on reading
     int32_t randomPlagues = 0;
     int32_t minNewArmies = 2;
     int32_t maxNewArmies = 9999;
@@ -117,16 +114,13 @@ struct RuleSettingsBlock {
     int32_t territoriesPerArmy = 3;
     int32_t bonusArmiesMode = BonusEscalating5;
     int32_t attackScoring = ScoringWeighted;
-    int32_t reserved32 = 0;
     int32_t randomRebellions = 0;  // three decimal digits H T U
     int32_t freeMoveMode = FreeMovesOne;
-    int32_t reserved44 = 0;
     int32_t hideNonAdjacent = 0;  // 2: on but suspended
     int32_t blockadeMode = BlockadeNone;
     int32_t teamPlay = 0;
     int32_t randomPlayerOrder = 0;
     int32_t newContinentPenalty = 0;
-    std::array<int32_t, 3> reserved68{};
 
     friend bool operator==(const RuleSettingsBlock&, const RuleSettingsBlock&) = default;
 };
@@ -136,12 +130,11 @@ struct StartSettingsBlock {
     int32_t minStartingArmies = 1;
     int32_t maxStartingArmies = 4;
     int32_t settingsLocked = 0;
-    int32_t reserved12 = 0;  // 1 when a campaign scenario starts; never read
+    // 1 once a campaign scenario has started, 0 from the defaults; never
+    // read, and every file holds 0 in its place.
+    int32_t campaignScenarioStarted = 0;
     int32_t territorySelection = SelectionRandom;
-    int32_t reserved20 = 0;
-    int32_t reserved24 = 0;  // written as 0, ignored on reading
     int32_t selectStartingPlayer = 0;
-    std::array<int32_t, 2> reserved32{};
 
     friend bool operator==(const StartSettingsBlock&, const StartSettingsBlock&) = default;
 };

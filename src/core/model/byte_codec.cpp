@@ -64,4 +64,12 @@ bool ByteReader::skip(size_t n)
     return true;
 }
 
+bool ByteReader::magic(std::string_view m)
+{
+    if (remaining() < m.size()) return false;
+    const auto* start = reinterpret_cast<const char*>(data_.data() + pos_);
+    pos_ += m.size();
+    return std::string_view(start, m.size()) == m;
+}
+
 }  // namespace orv

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 namespace orv {
@@ -16,6 +17,8 @@ public:
     void bigEndian16(uint16_t v);
     void raw(std::span<const uint8_t> data) { bytes_.insert(bytes_.end(), data.begin(), data.end()); }
     void raw(std::span<const char> data);
+    // A file's magic: its characters, no terminator.
+    void magic(std::string_view m) { raw(std::span<const char>(m.data(), m.size())); }
     void zeros(size_t n) { bytes_.insert(bytes_.end(), n, 0); }
 
     const std::vector<uint8_t>& bytes() const { return bytes_; }
@@ -38,6 +41,8 @@ public:
     bool raw(std::span<uint8_t> out);
     bool raw(std::span<char> out);
     bool skip(size_t n);
+    // Reads as many bytes as m has; true when they are m's characters.
+    bool magic(std::string_view m);
 
     size_t position() const { return pos_; }
     size_t remaining() const { return data_.size() - pos_; }

@@ -16,7 +16,7 @@ enum class ScreenMode : int32_t {
 
 // The display block of the configuration file, as the program holds it.
 struct DisplaySettings {
-    int32_t displayReserved = 10;
+    int32_t displayReserved = 10;  // stored and read back, never used
     ScreenMode screenMode = ScreenMode::Map;
     int32_t scrollMaxX = 0;
     int32_t scrollMaxY = 0;
@@ -35,7 +35,8 @@ struct DisplaySettings {
     friend bool operator==(const DisplaySettings&, const DisplaySettings&) = default;
 };
 
-// The sound switches, in the order the configuration file stores them.
+// The sound switches, in the order the configuration file stores them (a
+// reserved switch between soundCaptureTerritory and soundWelcome).
 struct SoundSettings {
     int32_t soundEnabled = 1;
     int32_t soundCaptureContinent = 1;
@@ -52,7 +53,6 @@ struct SoundSettings {
     int32_t soundPlagueWarning = 1;
     int32_t soundRebellionWarning = 1;
     int32_t soundCaptureTerritory = 1;
-    int32_t reserved = 0;
     int32_t soundWelcome = 1;
     int32_t soundNewRound = 1;
 

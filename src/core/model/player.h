@@ -32,7 +32,6 @@ struct Player {
     int32_t intelligence = 8;
     int32_t favorsAttacking = NoPreference;
     int32_t strategy = StrategyStandard;
-    int32_t reserved48 = 0;
     int32_t team = 0;
     int32_t dislikesHumans = 0;
     int32_t cheats = 0;
@@ -40,13 +39,11 @@ struct Player {
     int32_t ownedArmies = 0;       // slot 0: leaderByArmies
     int32_t exchangesWon = 0;
     int32_t exchangesLost = 0;
-    int32_t reserved80 = 0;
     int32_t hadTurnThisRound = 0;
     // Element q: exchanges in which player q attacked this player; element 0
     // is a work slot of the computer players.
     std::array<int32_t, kPlayerSlots + 1> attacksReceived{};
     Rgb colour;
-    uint8_t reserved127 = 0;
 
     friend bool operator==(const Player&, const Player&) = default;
 };

@@ -1,59 +1,9 @@
 #include "record_codec.h"
 
-#include <type_traits>
+#include "field_codec.h"
 
 namespace orv {
 namespace {
-
-// One list of fields per record serves both directions, so the encoder and
-// the decoder cannot drift apart.
-struct Encoder {
-    ByteWriter& out;
-    void i32(int32_t v) { out.int32(v); }
-    template <class E>
-    requires std::is_enum_v<E>
-    void i32(E v) { out.int32(static_cast<int32_t>(v)); }
-    void u8(uint8_t v) { out.uint8(v); }
-    template <size_t N>
-    void text(const std::array<char, N>& s)
-    {
-        out.raw(std::span<const char>(s));
-    }
-    void writtenAsZero(int32_t) { out.int32(0); }
-};
-
-struct Decoder {
-    ByteReader& in;
-    bool ok = true;
-    void i32(int32_t& v)
-    {
-        auto r = in.int32();
-        ok = ok && r.has_value();
-        if (r) v = *r;
-    }
-    // A named state takes any stored value: the type's underlying int32_t holds it.
-    template <class E>
-    requires std::is_enum_v<E>
-    void i32(E& v)
-    {
-        int32_t raw = static_cast<int32_t>(v);
-        i32(raw);
-        v = static_cast<E>(raw);
-    }
-    void u8(uint8_t& v)
-    {
-        auto r = in.uint8();
-        ok = ok && r.has_value();
-        if (r) v = *r;
-    }
-    template <size_t N>
-    void text(std::array<char, N>& s)
-    {
-        ok = ok && in.raw(std::span<char>(s));
-        s[N - 1] = '\0';
-    }
-    void writtenAsZero(int32_t&) { ok = ok && in.int32().has_value(); }
-};
 
 template <class P, class F>
 void playerFields(P& p, F& f)
@@ -64,7 +14,7 @@ void playerFields(P& p, F& f)
     f.i32(p.intelligence);
     f.i32(p.favorsAttacking);
     f.i32(p.strategy);
-    f.i32(p.reserved48);
+    f.constant32(0);
     f.i32(p.team);
     f.i32(p.dislikesHumans);
     f.i32(p.cheats);
@@ -72,13 +22,13 @@ void playerFields(P& p, F& f)
     f.i32(p.ownedArmies);
     f.i32(p.exchangesWon);
     f.i32(p.exchangesLost);
-    f.i32(p.reserved80);
+    f.constant32(0);
     f.i32(p.hadTurnThisRound);
     for (auto& a : p.attacksReceived) f.i32(a);
     f.u8(p.colour.red);
     f.u8(p.colour.green);
     f.u8(p.colour.blue);
-    f.u8(p.reserved127);
+    f.constant8(0);
 }
 
 template <class B, class F>
@@ -90,7 +40,7 @@ void flagsFields(B& b, F& f)
     f.i32(b.eliminationBonusPending);
     f.i32(b.startingPlayer);
     f.i32(b.capturedThisTurn);
-    for (auto& r : b.reserved) f.i32(r);
+    f.zeros(16);
 }
 
 template <class B, class F>
@@ -98,7 +48,7 @@ void stateFields(B& b, F& f)
 {
     f.i32(b.currentPlayer);
     f.i32(b.gamePhase);
-    f.i32(b.reserved8);
+    f.i32(b.gameEndedMark);
     f.i32(b.armiesToPlace);
     f.i32(b.candidatePairCount);
     f.i32(b.armyBoxMinimum);
@@ -112,10 +62,10 @@ void stateFields(B& b, F& f)
     f.i32(b.lastDefender);
     f.i32(b.weakestPlayer);
     f.i32(b.mapType);
-    f.i32(b.reserved64);
+    f.constant32(0);
     f.i32(b.mapSource);
     f.i32(b.campaignActive);
-    f.i32(b.reserved76);
+    f.constant32(0);
     f.text(b.savedGamePath);
     f.text(b.mapPath);
 }
@@ -123,7 +73,7 @@ void stateFields(B& b, F& f)
 template <class B, class F>
 void ruleFields(B& b, F& f)
 {
-    f.writtenAsZero(b.reserved0);
+    f.constant32(0);
     f.i32(b.randomPlagues);
     f.i32(b.minNewArmies);
     f.i32(b.maxNewArmies);
@@ -131,16 +81,16 @@ void ruleFields(B& b, F& f)
     f.i32(b.territoriesPerArmy);
     f.i32(b.bonusArmiesMode);
     f.i32(b.attackScoring);
-    f.i32(b.reserved32);
+    f.constant32(0);
     f.i32(b.randomRebellions);
     f.i32(b.freeMoveMode);
-    f.i32(b.reserved44);
+    f.constant32(0);
     f.i32(b.hideNonAdjacent);
     f.i32(b.blockadeMode);
     f.i32(b.teamPlay);
     f.i32(b.randomPlayerOrder);
     f.i32(b.newContinentPenalty);
-    for (auto& r : b.reserved68) f.i32(r);
+    f.zeros(12);
 }
 
 template <class B, class F>
@@ -149,74 +99,125 @@ void startFields(B& b, F& f)
     f.i32(b.minStartingArmies);
     f.i32(b.maxStartingArmies);
     f.i32(b.settingsLocked);
-    f.i32(b.reserved12);
+    f.heldAsZero(b.campaignScenarioStarted);
     f.i32(b.territorySelection);
-    f.i32(b.reserved20);
-    f.writtenAsZero(b.reserved24);
+    f.constant32(0);
+    f.constant32(0);
     f.i32(b.selectStartingPlayer);
-    for (auto& r : b.reserved32) f.i32(r);
+    f.zeros(8);
 }
 
-template <class R>
-void encodeWith(ByteWriter& out, const R& r, void (*fields)(const R&, Encoder&))
+// screenMode is stored but not read back: start-up shows the title screen.
+template <class D, class F>
+void displayFields(D& d, F& f)
 {
-    Encoder e{out};
-    fields(r, e);
+    f.i32(d.displayReserved);
+    f.writtenNotRead(d.screenMode);
+    f.i32(d.scrollMaxX);
+    f.i32(d.scrollMaxY);
+    f.i32(d.scrollX);
+    f.i32(d.scrollY);
+    f.zeros(64 + 16);
+    f.i32(d.zoomPercent);
+    f.i32(d.eraseOnRefresh);
+    f.i32(d.showContinentValues);
+    f.i32(d.stepIntervalMs);
+    f.i32(d.pauseWhenMinimized);
+    f.constant32(0);
+    f.i32(d.selectionWarningsOff);
+    f.zeros(8);
+    f.i32(d.thickBorders);
+    f.i32(d.selectionCirclesOff);
+    f.i32(d.placementBoxType);
+    f.zeros(12);
 }
 
-template <class R>
-bool decodeWith(ByteReader& in, R& r, void (*fields)(R&, Decoder&))
+template <class S, class F>
+void soundFields(S& s, F& f)
 {
-    Decoder d{in};
-    fields(r, d);
-    return d.ok;
+    f.i32(s.soundEnabled);
+    f.i32(s.soundCaptureContinent);
+    f.i32(s.soundBlockadeWarning);
+    f.i32(s.soundHumanGameWon);
+    f.i32(s.soundComputerGameWon);
+    f.i32(s.soundPlayerEliminated);
+    f.i32(s.soundErrorBeep);
+    f.i32(s.soundFarewell);
+    f.i32(s.soundHumanBattleWon);
+    f.i32(s.soundComputerBattleWon);
+    f.i32(s.soundHumanBattleLost);
+    f.i32(s.soundComputerBattleLost);
+    f.i32(s.soundPlagueWarning);
+    f.i32(s.soundRebellionWarning);
+    f.i32(s.soundCaptureTerritory);
+    f.constant32(0);
+    f.i32(s.soundWelcome);
+    f.i32(s.soundNewRound);
 }
 
 }  // namespace
 
 void encodePlayer(ByteWriter& out, const Player& p)
 {
-    encodeWith(out, p, playerFields<const Player, Encoder>);
+    encodeWith(out, p, playerFields<const Player, FieldWriter>);
 }
 bool decodePlayer(ByteReader& in, Player& p)
 {
-    return decodeWith(in, p, playerFields<Player, Decoder>);
+    return decodeWith(in, p, playerFields<Player, FieldReader>);
 }
 
 void encodeGameFlags(ByteWriter& out, const GameFlagsBlock& b)
 {
-    encodeWith(out, b, flagsFields<const GameFlagsBlock, Encoder>);
+    encodeWith(out, b, flagsFields<const GameFlagsBlock, FieldWriter>);
 }
 bool decodeGameFlags(ByteReader& in, GameFlagsBlock& b)
 {
-    return decodeWith(in, b, flagsFields<GameFlagsBlock, Decoder>);
+    return decodeWith(in, b, flagsFields<GameFlagsBlock, FieldReader>);
 }
 
 void encodeGameState(ByteWriter& out, const GameStateBlock& b)
 {
-    encodeWith(out, b, stateFields<const GameStateBlock, Encoder>);
+    encodeWith(out, b, stateFields<const GameStateBlock, FieldWriter>);
 }
 bool decodeGameState(ByteReader& in, GameStateBlock& b)
 {
-    return decodeWith(in, b, stateFields<GameStateBlock, Decoder>);
+    return decodeWith(in, b, stateFields<GameStateBlock, FieldReader>);
 }
 
 void encodeRuleSettings(ByteWriter& out, const RuleSettingsBlock& b)
 {
-    encodeWith(out, b, ruleFields<const RuleSettingsBlock, Encoder>);
+    encodeWith(out, b, ruleFields<const RuleSettingsBlock, FieldWriter>);
 }
 bool decodeRuleSettings(ByteReader& in, RuleSettingsBlock& b)
 {
-    return decodeWith(in, b, ruleFields<RuleSettingsBlock, Decoder>);
+    return decodeWith(in, b, ruleFields<RuleSettingsBlock, FieldReader>);
 }
 
 void encodeStartSettings(ByteWriter& out, const StartSettingsBlock& b)
 {
-    encodeWith(out, b, startFields<const StartSettingsBlock, Encoder>);
+    encodeWith(out, b, startFields<const StartSettingsBlock, FieldWriter>);
 }
 bool decodeStartSettings(ByteReader& in, StartSettingsBlock& b)
 {
-    return decodeWith(in, b, startFields<StartSettingsBlock, Decoder>);
+    return decodeWith(in, b, startFields<StartSettingsBlock, FieldReader>);
+}
+
+void encodeDisplaySettings(ByteWriter& out, const DisplaySettings& d)
+{
+    encodeWith(out, d, displayFields<const DisplaySettings, FieldWriter>);
+}
+bool decodeDisplaySettings(ByteReader& in, DisplaySettings& d)
+{
+    return decodeWith(in, d, displayFields<DisplaySettings, FieldReader>);
+}
+
+void encodeSoundSettings(ByteWriter& out, const SoundSettings& s)
+{
+    encodeWith(out, s, soundFields<const SoundSettings, FieldWriter>);
+}
+bool decodeSoundSettings(ByteReader& in, SoundSettings& s)
+{
+    return decodeWith(in, s, soundFields<SoundSettings, FieldReader>);
 }
 
 }  // namespace orv

@@ -56,10 +56,18 @@ WriteOutcome writeFileAtomically(const std::string& path, std::span<const uint8_
 
     bool ok = writeAll(fd, data, write);
     ok = ok && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    ok = ok && ::rename(tempPath.c_str(), path.c_str()) == 0;
+    int reason = errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        reason = errno;
+    }
+    if (ok && ::rename(tempPath.c_str(), path.c_str()) != 0) {
+        ok = false;
+        reason = errno;
+    }
     if (!ok) {
         ::unlink(tempPath.c_str());
+        errno = reason;
         return WriteOutcome::ShortWrite;
     }
     return WriteOutcome::Written;
@@ -70,11 +78,20 @@ std::string shortWriteText(std::string_view path)
     return fillIn("Unable to write all of file '%s'. Any earlier copy of it is unchanged.", path);
 }
 
-void reportShortWrite(MessagePort& messages, WriteOutcome outcome, std::string_view path,
-                      std::string_view caption)
+bool writeFileReporting(const std::string& path, std::span<const uint8_t> data, MessagePort& messages,
+                        std::string_view cannotCreateText, std::string_view caption, const WriteCall& write)
 {
-    if (outcome == WriteOutcome::ShortWrite)
-        messages.showMessage(shortWriteText(path), caption, MessageIcon::Stop);
+    switch (writeFileAtomically(path, data, write)) {
+        case WriteOutcome::Written:
+            return true;
+        case WriteOutcome::CannotCreate:
+            messages.showMessage(cannotCreateText, caption, MessageIcon::Stop);
+            return false;
+        case WriteOutcome::ShortWrite:
+            messages.showMessage(shortWriteText(path), caption, MessageIcon::Stop);
+            return false;
+    }
+    return false;
 }
 
 std::optional<std::vector<uint8_t>> readFileStart(const std::string& path, size_t maxBytes)

@@ -24,20 +24,24 @@ enum class WriteOutcome {
     ShortWrite,    // not everything reached the disk; the old file is untouched
 };
 
-// Writes data to a new file in the target's folder and renames it over the
-// target only once every byte is on disk, so a failure at any point leaves
-// the previous file exactly as it was. An existing target keeps its
-// permissions. An empty write call means the system's write().
+// The one way the program writes a file: data goes to a new file in the
+// target's folder, which is renamed over the target only once every byte is
+// on disk, so a failure at any point leaves the previous file exactly as it
+// was and no temporary behind. An existing target keeps its permissions. An
+// empty write call means the system's write(). On a failure errno tells the
+// reason of the call that failed.
 WriteOutcome writeFileAtomically(const std::string& path, std::span<const uint8_t> data,
                                  const WriteCall& write = {});
 
 // The message shown after a ShortWrite, with the path filled in.
 std::string shortWriteText(std::string_view path);
 
-// Shows the short-write message for ShortWrite; nothing otherwise. CannotCreate
-// carries a message of its own at each caller.
-void reportShortWrite(MessagePort& messages, WriteOutcome outcome, std::string_view path,
-                      std::string_view caption);
+// writeFileAtomically, and a message box under caption when it fails:
+// cannotCreateText when no file could be created, the short-write message
+// otherwise. True when the file was written.
+bool writeFileReporting(const std::string& path, std::span<const uint8_t> data, MessagePort& messages,
+                        std::string_view cannotCreateText, std::string_view caption,
+                        const WriteCall& write = {});
 
 // The first maxBytes bytes of a file (fewer when it is shorter); empty when it
 // cannot be opened.

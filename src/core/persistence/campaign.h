@@ -6,6 +6,7 @@
 
 #include "atomic_file.h"
 #include "campaign_file.h"
+#include "load_outcome.h"
 #include "map/map_image.h"
 #include "model/game.h"
 #include "port/file_dialog_port.h"
@@ -34,13 +35,13 @@ int addScenario(Game& g, Campaign& campaign, MapImage& image, const MapLoader& l
 // Loads the campaign's current scenario into g and image and starts it in
 // RoundStart ("Load Campaign" with continuing 0, which asks for the file; the
 // next scenario after a game ends with continuing 1, which uses
-// campaign.path). On 1 the game is ready: the caller creates the status
+// campaign.path). On Loaded the game is ready: the caller creates the status
 // panel, recomputes the scroll ranges, recolours the territories, repaints
-// and starts the step timer, ending the game if the timer fails. On 0 with
-// continuing 0, a cancelled dialog has set screenMode to ScreenMode::Title; every other
-// failure leaves the caller to apply the defaults.
-int playCampaign(Game& g, Campaign& campaign, MapImage& image, int continuing, MessagePort& messages,
-                 FileDialogPort& dialogs, const WriteCall& write = {});
+// and starts the step timer, ending the game if the timer fails. Cancelled
+// (only with continuing 0) when the dialog was, which also sets screenMode to
+// ScreenMode::Title; Failed leaves the caller to apply the defaults.
+LoadOutcome playCampaign(Game& g, Campaign& campaign, MapImage& image, int continuing, MessagePort& messages,
+                         FileDialogPort& dialogs, const WriteCall& write = {});
 
 // After a human player has won a campaign game: the campaign file's
 // currentScenario moves on by one. 1 when the file was updated.

@@ -4,6 +4,7 @@
 #include "campaign.h"
 #include "embedded_map.h"
 #include "file_checks.h"
+#include "file_choice.h"
 #include "model/record_codec.h"
 #include "model/text_field.h"
 #include "saved_game.h"
@@ -11,14 +12,7 @@
 namespace orv {
 namespace {
 
-constexpr std::string_view kSavedGameMagic = "WinOrvaV01.3";
 constexpr int32_t kMaxScenarioArmies = 65000;
-
-bool savedGameMagic(ByteReader& in)
-{
-    std::array<char, 12> m{};
-    return in.raw(std::span<char>(m)) && std::string_view(m.data(), m.size()) == kSavedGameMagic;
-}
 
 struct ScenarioSource {
     std::array<Player, kPlayerSlots + 1> players{};
@@ -36,14 +30,13 @@ enum class SourceRead { Ok, Silent, TooFewPlayers, NotOneHuman };
 SourceRead readScenarioSource(std::span<const uint8_t> bytes, ScenarioSource& s)
 {
     ByteReader in(bytes);
-    if (!savedGameMagic(in)) return SourceRead::Silent;
+    if (!in.magic(kSavedGameMagic)) return SourceRead::Silent;
     int active = 0;
     int humans = 0;
     for (int p = 1; p <= kPlayerSlots; ++p) {
         Player& player = s.players[p];
         if (!decodePlayer(in, player) || !makePlayerUsable(player) || !in.skip(8000))
             return SourceRead::Silent;
-        player = withoutReserved(player);
         if (player.status == StatusActive) {
             ++active;
             if (isHuman(player)) ++humans;
@@ -72,7 +65,7 @@ SourceRead readScenarioSource(std::span<const uint8_t> bytes, ScenarioSource& s)
         if (!b || !gr || !r || !unused) return SourceRead::Silent;
         c = Rgb{*r, *gr, *b};
     }
-    return in.skip(4) && savedGameMagic(in) ? SourceRead::Ok : SourceRead::Silent;
+    return in.skip(4) && in.magic(kSavedGameMagic) ? SourceRead::Ok : SourceRead::Silent;
 }
 
 bool askTexts(FileDialogPort& dialogs, TitleBoxMode mode, auto& titleField, auto& textField)
@@ -115,13 +108,9 @@ int appendScenario(Campaign& campaign, const std::vector<uint8_t>& scenarioBytes
     const auto headerBytes = encodeCampaignHeader(header);
     std::copy(headerBytes.begin(), headerBytes.end(), updated.begin());
 
-    const WriteOutcome outcome = writeFileAtomically(campaign.path, updated, write);
-    if (outcome != WriteOutcome::Written) {
-        if (outcome == WriteOutcome::CannotCreate)
-            messages.showMessage(campaign.path, "Unable to modify campaign file", MessageIcon::Stop);
-        reportShortWrite(messages, outcome, campaign.path, "Unable to modify campaign file");
+    if (!writeFileReporting(campaign.path, updated, messages, campaign.path, "Unable to modify campaign file",
+                            write))
         return 0;
-    }
     campaign.header = header;
     messages.showMessage(fillIn("Campaign has %i scenario(s)", std::to_string(header.scenarioCount)),
                          textOf(header.title), MessageIcon::None);
@@ -138,13 +127,8 @@ int addScenario(Game& g, Campaign& campaign, MapImage& image, const MapLoader& l
                              MessageIcon::None);
         return 0;
     }
-    const FileChoice choice = dialogs.chooseOpenFile(loadSavedGameRequest());
-    if (choice.outcome == FileDialogOutcome::Cancelled) return 0;
-    if (choice.outcome == FileDialogOutcome::Failed || choice.path.empty()) {
-        messages.showMessage(fillIn("Unable to open file '%s'", choice.path), "File Open error",
-                             MessageIcon::Stop);
-        return 0;
-    }
+    const FileChoice choice = chooseFile(FileDialogKind::Open, loadSavedGameRequest(), messages, dialogs);
+    if (choice.outcome != FileDialogOutcome::Chosen) return 0;
     campaign.scenario = ScenarioRecord{};
 
     const auto bytes = readFileStart(choice.path, savedGameSize(kMaxTerritories));
@@ -213,29 +197,17 @@ int createCampaign(Game& g, Campaign& campaign, MapImage& image, const MapLoader
         messages.showMessage("Please end the current game first", "Exit Game", MessageIcon::None);
         return 0;
     }
-    const FileChoice choice = dialogs.chooseSaveFile(campaignDialogRequest("Save Campaign as"));
-    if (choice.outcome == FileDialogOutcome::Cancelled) return 0;
-    if (choice.outcome == FileDialogOutcome::Failed || choice.path.empty() ||
-        choice.path.size() >= kPathSize) {
-        messages.showMessage(fillIn("Unable to open file '%s'", choice.path), "File Open error",
-                             MessageIcon::Stop);
-        return 0;
-    }
+    const FileChoice choice = chooseFile(FileDialogKind::Save, campaignDialogRequest("Save Campaign as"),
+                                         messages, dialogs, kPathSize - 1);
+    if (choice.outcome != FileDialogOutcome::Chosen) return 0;
 
     CampaignHeader header = newCampaignHeader();
     if (!askTexts(dialogs, TitleBoxMode::Campaign, header.title, header.description)) return 0;
     if (!askTexts(dialogs, TitleBoxMode::Winner, header.creator, header.winnerMessage)) return 0;
 
-    const WriteOutcome outcome = writeFileAtomically(choice.path, encodeCampaignHeader(header), write);
-    if (outcome == WriteOutcome::CannotCreate) {
-        messages.showMessage(fillIn("Unable to open file '%s'", choice.path), "Create Campaign Error",
-                             MessageIcon::Stop);
+    if (!writeFileReporting(choice.path, encodeCampaignHeader(header), messages,
+                            fillIn("Unable to open file '%s'", choice.path), "Create Campaign Error", write))
         return 0;
-    }
-    if (outcome == WriteOutcome::ShortWrite) {
-        reportShortWrite(messages, outcome, choice.path, "Create Campaign Error");
-        return 0;
-    }
     campaign.path = choice.path;
     campaign.header = header;
 

@@ -3,33 +3,52 @@
 #include <string_view>
 
 #include "file_checks.h"
+#include "model/field_codec.h"
 #include "model/record_codec.h"
 
 namespace orv {
 namespace {
 
-constexpr std::string_view kMagic = "WinOrvaCampaignFile";
-
-template <size_t N>
-bool readText(ByteReader& in, std::array<char, N>& field)
+// After the magic.
+template <class H, class F>
+void headerFields(H& h, F& f)
 {
-    const bool ok = in.raw(std::span<char>(field));
-    field[N - 1] = '\0';
-    return ok;
+    f.constant8(0);
+    f.u8(h.formatByte);
+    f.text(h.title);
+    f.text(h.creator);
+    f.u8(h.scenarioCount);
+    f.u8(h.currentScenario);
+    f.constant8(0);
+    for (auto& offset : h.scenarioOffsets) f.i32(offset);
+    f.zeros(20);
+    f.text(h.description);
+    f.text(h.winnerMessage);
+    f.zeros(12);
 }
 
-bool readUint32(ByteReader& in, uint32_t& v)
+template <class R, class F>
+void scenarioFields(R& r, F& f)
 {
-    const auto r = in.int32();
-    if (r) v = static_cast<uint32_t>(*r);
-    return r.has_value();
-}
-
-bool readUint8(ByteReader& in, uint8_t& v)
-{
-    const auto r = in.uint8();
-    if (r) v = *r;
-    return r.has_value();
+    f.u8(r.tag);
+    f.text(r.title);
+    f.text(r.description);
+    f.zeros(3);
+    f.record(r.start, encodeStartSettings, decodeStartSettings);
+    f.record(r.rules, encodeRuleSettings, decodeRuleSettings);
+    for (auto& p : r.players) f.record(p, encodePlayer, decodePlayer);
+    for (auto& c : r.colours) {
+        f.u8(c.blue);
+        f.u8(c.green);
+        f.u8(c.red);
+        f.constant8(0);
+    }
+    f.i32(r.territoryCount);
+    f.i32(r.continentCount);
+    f.i32(r.mapWidth);
+    f.i32(r.mapHeight);
+    f.u8(r.firstPlayer);
+    f.zeros(15);
 }
 
 }  // namespace
@@ -44,19 +63,8 @@ CampaignHeader newCampaignHeader()
 std::vector<uint8_t> encodeCampaignHeader(const CampaignHeader& h)
 {
     ByteWriter out;
-    out.raw(std::span<const char>(kMagic.data(), kMagic.size()));
-    out.uint8(0);
-    out.uint8(h.formatByte);
-    out.raw(std::span<const char>(h.title));
-    out.raw(std::span<const char>(h.creator));
-    out.uint8(h.scenarioCount);
-    out.uint8(h.currentScenario);
-    out.uint8(0);
-    for (uint32_t offset : h.scenarioOffsets) out.int32(static_cast<int32_t>(offset));
-    out.zeros(20);
-    out.raw(std::span<const char>(h.description));
-    out.raw(std::span<const char>(h.winnerMessage));
-    out.zeros(12);
+    out.magic(kCampaignMagic);
+    encodeWith(out, h, headerFields<const CampaignHeader, FieldWriter>);
     return std::move(out.bytes());
 }
 
@@ -64,22 +72,10 @@ HeaderRead decodeCampaignHeader(std::span<const uint8_t> bytes, size_t fileSize,
 {
     if (bytes.size() < kCampaignHeaderSize) return HeaderRead::Short;
     ByteReader in(bytes.first(kCampaignHeaderSize));
-    std::array<char, 19> magic{};
-    in.raw(std::span<char>(magic));
-    in.skip(1);
+    const bool magicMatches = in.magic(kCampaignMagic);
     CampaignHeader read;
-    readUint8(in, read.formatByte);
-    if (std::string_view(magic.data(), magic.size()) != kMagic || read.formatByte != 0)
-        return HeaderRead::WrongFormat;
-    readText(in, read.title);
-    readText(in, read.creator);
-    readUint8(in, read.scenarioCount);
-    readUint8(in, read.currentScenario);
-    in.skip(1);
-    for (uint32_t& offset : read.scenarioOffsets) readUint32(in, offset);
-    in.skip(20);
-    readText(in, read.description);
-    readText(in, read.winnerMessage);
+    decodeWith(in, read, headerFields<CampaignHeader, FieldReader>);
+    if (!magicMatches || read.formatByte != 0) return HeaderRead::WrongFormat;
 
     if (read.scenarioCount > kMaxScenarios) return HeaderRead::Short;
     uint32_t previous = kCampaignHeaderSize;
@@ -94,49 +90,13 @@ HeaderRead decodeCampaignHeader(std::span<const uint8_t> bytes, size_t fileSize,
 
 void encodeScenarioRecord(ByteWriter& out, const ScenarioRecord& r)
 {
-    out.uint8(r.tag);
-    out.raw(std::span<const char>(r.title));
-    out.raw(std::span<const char>(r.description));
-    out.zeros(3);
-    encodeStartSettings(out, withoutReserved(r.start));
-    encodeRuleSettings(out, withoutReserved(r.rules));
-    for (const Player& p : r.players) encodePlayer(out, withoutReserved(p));
-    for (const Rgb& c : r.colours) {
-        out.uint8(c.blue);
-        out.uint8(c.green);
-        out.uint8(c.red);
-        out.uint8(0);
-    }
-    out.int32(static_cast<int32_t>(r.territoryCount));
-    out.int32(static_cast<int32_t>(r.continentCount));
-    out.int32(static_cast<int32_t>(r.mapWidth));
-    out.int32(static_cast<int32_t>(r.mapHeight));
-    out.uint8(r.firstPlayer);
-    out.zeros(15);
+    encodeWith(out, r, scenarioFields<const ScenarioRecord, FieldWriter>);
 }
 
 bool decodeScenarioRecord(ByteReader& in, ScenarioRecord& r)
 {
-    if (in.remaining() < kScenarioRecordSize) return false;
-    readUint8(in, r.tag);
-    readText(in, r.title);
-    readText(in, r.description);
-    in.skip(3);
-    decodeStartSettings(in, r.start);
-    decodeRuleSettings(in, r.rules);
-    for (Player& p : r.players) decodePlayer(in, p);
-    for (Rgb& c : r.colours) {
-        readUint8(in, c.blue);
-        readUint8(in, c.green);
-        readUint8(in, c.red);
-        in.skip(1);
-    }
-    readUint32(in, r.territoryCount);
-    readUint32(in, r.continentCount);
-    readUint32(in, r.mapWidth);
-    readUint32(in, r.mapHeight);
-    readUint8(in, r.firstPlayer);
-    return in.skip(15);
+    return in.remaining() >= kScenarioRecordSize &&
+           decodeWith(in, r, scenarioFields<ScenarioRecord, FieldReader>);
 }
 
 FileDialogRequest campaignDialogRequest(const std::string& title)

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/byte_codec.h"
@@ -12,6 +13,8 @@
 
 namespace orv {
 
+// At the start of every campaign file, followed by a 0 byte.
+inline constexpr std::string_view kCampaignMagic = "WinOrvaCampaignFile";
 inline constexpr size_t kCampaignHeaderSize = 1656;
 inline constexpr size_t kScenarioRecordSize = 1668;
 inline constexpr int kMaxScenarios = 251;

@@ -5,9 +5,9 @@
 #include "campaign.h"
 #include "embedded_map.h"
 #include "file_checks.h"
+#include "file_choice.h"
 #include "model/model_ops.h"
 #include "model/text_field.h"
-#include "open_dialog.h"
 #include "rules/game_step.h"
 
 namespace orv {
@@ -31,22 +31,16 @@ int32_t bonusMultiplierFor(int32_t bonusArmiesMode)
     }
 }
 
-// The file with its first 1656 bytes replaced by header.
-WriteOutcome rewriteHeader(const std::string& path, const std::vector<uint8_t>& file,
-                           const CampaignHeader& header, const WriteCall& write)
+// The file with its first 1656 bytes replaced by header; true when written,
+// a failure reported.
+bool rewriteHeader(const std::string& path, const std::vector<uint8_t>& file, const CampaignHeader& header,
+                   MessagePort& messages, const WriteCall& write)
 {
     std::vector<uint8_t> updated = file;
     const auto bytes = encodeCampaignHeader(header);
     std::copy(bytes.begin(), bytes.end(), updated.begin());
-    return writeFileAtomically(path, updated, write);
-}
-
-void reportHeaderWrite(MessagePort& messages, WriteOutcome outcome, const std::string& path)
-{
-    if (outcome == WriteOutcome::CannotCreate)
-        messages.showMessage(fillIn("Unable to open file '%s'", path), "Increment Scenario Write Error",
-                             MessageIcon::Stop);
-    reportShortWrite(messages, outcome, path, "Increment Scenario Write Error");
+    return writeFileReporting(path, updated, messages, fillIn("Unable to open file '%s'", path),
+                              "Increment Scenario Write Error", write);
 }
 
 bool recordUsable(ScenarioRecord& r)
@@ -61,9 +55,9 @@ bool recordUsable(ScenarioRecord& r)
 void startScenario(Game& g, const Campaign& campaign)
 {
     const ScenarioRecord& r = campaign.scenario;
-    g.settings.start = withoutReserved(r.start);
-    g.settings.rules = withoutReserved(r.rules);
-    for (int p = 1; p <= kPlayerSlots; ++p) g.playerRecords[p] = withoutReserved(r.players[p]);
+    g.settings.start = r.start;
+    g.settings.rules = r.rules;
+    for (int p = 1; p <= kPlayerSlots; ++p) g.playerRecords[p] = r.players[p];
 
     g.flags.noGame = 0;
     g.flags.busy = 1;
@@ -94,7 +88,7 @@ void startScenario(Game& g, const Campaign& campaign)
 
     g.state.campaignActive = 1;
     g.settings.start.settingsLocked = 1;
-    g.settings.start.reserved12 = 1;
+    g.settings.start.campaignScenarioStarted = 1;
     setText(g.map.mapTitle, "Scenario: " + std::to_string(campaign.header.currentScenario + 1));
 }
 
@@ -108,30 +102,34 @@ CampaignInformation campaignInformation(const Campaign& campaign)
             textOf(campaign.scenario.description)};
 }
 
-int playCampaign(Game& g, Campaign& campaign, MapImage& image, int continuing, MessagePort& messages,
-                 FileDialogPort& dialogs, const WriteCall& write)
+LoadOutcome playCampaign(Game& g, Campaign& campaign, MapImage& image, int continuing, MessagePort& messages,
+                         FileDialogPort& dialogs, const WriteCall& write)
 {
     g.state.campaignActive = 0;
     std::string path = campaign.path;
     if (!continuing) {
-        const auto chosen =
-            chooseFileToLoad(g, campaignDialogRequest("Select a Campaign to Load"), messages, dialogs);
-        if (!chosen) return 0;
-        path = *chosen;
+        const FileChoice chosen = chooseFile(
+            FileDialogKind::Open, campaignDialogRequest("Select a Campaign to Load"), messages, dialogs);
+        if (chosen.outcome == FileDialogOutcome::Cancelled) {
+            g.display.screenMode = ScreenMode::Title;
+            return LoadOutcome::Cancelled;
+        }
+        if (chosen.outcome == FileDialogOutcome::Failed) return LoadOutcome::Failed;
+        path = chosen.path;
     }
 
     const auto file = readFileStart(path, kMaxCampaignFileSize);
     if (!file) {
         messages.showMessage(path, "Unable to Load Campaign", MessageIcon::Stop);
-        return 0;
+        return LoadOutcome::Failed;
     }
     Campaign loaded;
     loaded.path = path;
     const HeaderRead read = decodeCampaignHeader(*file, file->size(), loaded.header);
-    if (read == HeaderRead::Short) return 0;
+    if (read == HeaderRead::Short) return LoadOutcome::Failed;
     if (read == HeaderRead::WrongFormat) {
         messages.showMessage(path, "Unable to use this file format", MessageIcon::Stop);
-        return 0;
+        return LoadOutcome::Failed;
     }
     campaign.path = path;
     campaign.header = loaded.header;
@@ -139,37 +137,33 @@ int playCampaign(Game& g, Campaign& campaign, MapImage& image, int continuing, M
 
     if (header.scenarioCount == 0) {
         messages.showMessage("Campaign contains no scenarios", path, MessageIcon::Stop);
-        return 0;
+        return LoadOutcome::Failed;
     }
     if (header.scenarioCount <= header.currentScenario) {
         messages.showMessage(textOf(header.winnerMessage), "Campaign Completed", MessageIcon::None);
-        if (!dialogs.askYesNo("Do you want to restart this campaign?", path)) return 0;
+        if (!dialogs.askYesNo("Do you want to restart this campaign?", path)) return LoadOutcome::Failed;
         header.currentScenario = 0;
-        const WriteOutcome outcome = rewriteHeader(path, *file, header, write);
-        if (outcome != WriteOutcome::Written) {
-            reportHeaderWrite(messages, outcome, path);
-            return 0;
-        }
+        if (!rewriteHeader(path, *file, header, messages, write)) return LoadOutcome::Failed;
     }
 
     ByteReader in(std::span<const uint8_t>(*file).subspan(header.scenarioOffsets[header.currentScenario]));
     ScenarioRecord& record = campaign.scenario;
     record = ScenarioRecord{};
-    if (!decodeScenarioRecord(in, record) || record.tag != kScenarioTag) return 0;
+    if (!decodeScenarioRecord(in, record) || record.tag != kScenarioTag) return LoadOutcome::Failed;
 
     if (record.territoryCount > kMaxTerritories || record.continentCount > kMaxContinents) {
         g.territoryCount = 0;
         g.continentCount = 0;
         messages.showMessage("This Map requires a later version of Orvantis", "Incorrect Orvantis Version",
                              MessageIcon::Stop);
-        return 0;
+        return LoadOutcome::Failed;
     }
-    if (!recordUsable(record)) return 0;
+    if (!recordUsable(record)) return LoadOutcome::Failed;
 
     MapImage picture;
     const auto side = [](uint32_t v) { return static_cast<int>(std::min<uint32_t>(v, INT_MAX)); };
     if (!createMapImage(picture, side(record.mapWidth), side(record.mapHeight), g.palette, messages))
-        return 0;
+        return LoadOutcome::Failed;
 
     auto staged = std::make_unique<Game>(g);
     staged->territoryCount = static_cast<int32_t>(record.territoryCount);
@@ -178,10 +172,10 @@ int playCampaign(Game& g, Campaign& campaign, MapImage& image, int continuing, M
         case EmbeddedMapRead::Ok:
             break;
         case EmbeddedMapRead::Short:
-            return 0;
+            return LoadOutcome::Failed;
         case EmbeddedMapRead::NoEndMark:
             messages.showMessage("Campaign failed error check", "Bad file", MessageIcon::Stop);
-            return 0;
+            return LoadOutcome::Failed;
     }
 
     startScenario(*staged, campaign);
@@ -193,7 +187,7 @@ int playCampaign(Game& g, Campaign& campaign, MapImage& image, int continuing, M
     dialogs.showCampaignInformation(campaignInformation(campaign));
     g.flags.busy = 0;
     snapshotStartPosition(g);
-    return 1;
+    return LoadOutcome::Loaded;
 }
 
 int advanceCampaign(Campaign& campaign, MessagePort& messages, const WriteCall& write)
@@ -215,11 +209,7 @@ int advanceCampaign(Campaign& campaign, MessagePort& messages, const WriteCall& 
     int next = campaign.header.currentScenario;
     if (next <= header.scenarioCount) ++next;
     header.currentScenario = static_cast<uint8_t>(next);
-    const WriteOutcome outcome = rewriteHeader(campaign.path, *file, header, write);
-    if (outcome != WriteOutcome::Written) {
-        reportHeaderWrite(messages, outcome, campaign.path);
-        return 0;
-    }
+    if (!rewriteHeader(campaign.path, *file, header, messages, write)) return 0;
     campaign.header = header;
     return 1;
 }

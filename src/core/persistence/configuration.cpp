@@ -3,111 +3,14 @@
 #include <filesystem>
 #include <system_error>
 
-#include "file_checks.h"
 #include "map/palette.h"
 #include "model/record_codec.h"
+#include "value_ranges.h"
 
 namespace orv {
 namespace {
 
-constexpr std::string_view kMagic = "WinOrvaV01.4";
 constexpr int kOceanCopies = 9;
-
-void putMagic(ByteWriter& out)
-{
-    out.raw(std::span<const char>(kMagic.data(), kMagic.size()));
-}
-
-bool magicMatches(ByteReader& in)
-{
-    std::array<char, 12> m{};
-    return in.raw(std::span<char>(m)) && std::string_view(m.data(), m.size()) == kMagic;
-}
-
-void encodeDisplay(ByteWriter& out, const DisplaySettings& d)
-{
-    out.int32(d.displayReserved);
-    out.int32(static_cast<int32_t>(d.screenMode));
-    out.int32(d.scrollMaxX);
-    out.int32(d.scrollMaxY);
-    out.int32(d.scrollX);
-    out.int32(d.scrollY);
-    out.zeros(64 + 16);
-    out.int32(d.zoomPercent);
-    out.int32(d.eraseOnRefresh);
-    out.int32(d.showContinentValues);
-    out.int32(d.stepIntervalMs);
-    out.int32(d.pauseWhenMinimized);
-    out.int32(0);
-    out.int32(d.selectionWarningsOff);
-    out.zeros(8);
-    out.int32(d.thickBorders);
-    out.int32(d.selectionCirclesOff);
-    out.int32(d.placementBoxType);
-    out.zeros(12);
-}
-
-// screenMode is not taken from the file: start-up shows the title screen.
-bool decodeDisplay(ByteReader& in, DisplaySettings& d)
-{
-    bool ok = true;
-    const auto field = [&](int32_t& v) {
-        const auto r = in.int32();
-        ok = ok && r.has_value();
-        if (r) v = *r;
-    };
-    const auto skip = [&](size_t n) { ok = ok && in.skip(n); };
-    field(d.displayReserved);
-    skip(4);
-    field(d.scrollMaxX);
-    field(d.scrollMaxY);
-    field(d.scrollX);
-    field(d.scrollY);
-    skip(64 + 16);
-    field(d.zoomPercent);
-    field(d.eraseOnRefresh);
-    field(d.showContinentValues);
-    field(d.stepIntervalMs);
-    field(d.pauseWhenMinimized);
-    skip(4);
-    field(d.selectionWarningsOff);
-    skip(8);
-    field(d.thickBorders);
-    field(d.selectionCirclesOff);
-    field(d.placementBoxType);
-    skip(12);
-    return ok;
-}
-
-template <class F>
-void soundFields(SoundSettings& s, F&& f)
-{
-    f(s.soundEnabled);
-    f(s.soundCaptureContinent);
-    f(s.soundBlockadeWarning);
-    f(s.soundHumanGameWon);
-    f(s.soundComputerGameWon);
-    f(s.soundPlayerEliminated);
-    f(s.soundErrorBeep);
-    f(s.soundFarewell);
-    f(s.soundHumanBattleWon);
-    f(s.soundComputerBattleWon);
-    f(s.soundHumanBattleLost);
-    f(s.soundComputerBattleLost);
-    f(s.soundPlagueWarning);
-    f(s.soundRebellionWarning);
-    f(s.soundCaptureTerritory);
-    f(s.reserved);
-    f(s.soundWelcome);
-    f(s.soundNewRound);
-}
-
-// Values that later divide, size a window or pick a dialog.
-bool displayUsable(const DisplaySettings& d)
-{
-    return d.zoomPercent >= 20 && d.zoomPercent <= 1000 && d.stepIntervalMs >= 100 &&
-           d.stepIntervalMs <= 1000 && d.placementBoxType >= 0 && d.placementBoxType <= 2;
-}
 
 }  // namespace
 
@@ -124,14 +27,12 @@ std::string configurationPath(std::string_view xdgConfigHome, std::string_view h
 std::vector<uint8_t> encodeConfiguration(const Game& g)
 {
     ByteWriter out;
-    putMagic(out);
-    for (int p = 1; p <= kPlayerSlots; ++p) encodePlayer(out, withoutReserved(g.playerRecords[p]));
-    encodeDisplay(out, g.display);
-    SoundSettings sounds = g.sounds;
-    sounds.reserved = 0;
-    soundFields(sounds, [&](int32_t v) { out.int32(v); });
-    encodeRuleSettings(out, withoutReserved(g.settings.rules));
-    encodeStartSettings(out, withoutReserved(g.settings.start));
+    out.magic(kConfigurationMagic);
+    for (int p = 1; p <= kPlayerSlots; ++p) encodePlayer(out, g.playerRecords[p]);
+    encodeDisplaySettings(out, g.display);
+    encodeSoundSettings(out, g.sounds);
+    encodeRuleSettings(out, g.settings.rules);
+    encodeStartSettings(out, g.settings.start);
     const Rgb ocean = g.palette[Ocean];
     for (int i = 0; i < kOceanCopies; ++i) {
         out.uint8(ocean.blue);
@@ -139,20 +40,20 @@ std::vector<uint8_t> encodeConfiguration(const Game& g)
         out.uint8(ocean.red);
         out.uint8(0);
     }
-    putMagic(out);
+    out.magic(kConfigurationMagic);
     return std::move(out.bytes());
 }
 
 bool decodeConfiguration(std::span<const uint8_t> bytes, Game& g)
 {
     ByteReader in(bytes);
-    if (!magicMatches(in)) return false;
+    if (!in.magic(kConfigurationMagic)) return false;
 
     std::array<Player, kPlayerSlots + 1> players = g.playerRecords;
     for (int p = 1; p <= kPlayerSlots; ++p) {
         Player& player = players[p];
-        if (!decodePlayer(in, player) || !makePlayerUsable(player)) return false;
-        player = withoutReserved(player);
+        if (!decodePlayer(in, player)) return false;
+        clampPlayer(player, p);
         player.ownedTerritories = 0;
         player.ownedArmies = 0;
         player.exchangesWon = 0;
@@ -161,25 +62,19 @@ bool decodeConfiguration(std::span<const uint8_t> bytes, Game& g)
     }
 
     DisplaySettings display = g.display;
-    if (!decodeDisplay(in, display) || !displayUsable(display)) return false;
+    if (!decodeDisplaySettings(in, display)) return false;
+    clampDisplaySettings(display);
     display.scrollX = 0;
     display.scrollY = 0;
 
     SoundSettings sounds = g.sounds;
-    bool soundsRead = true;
-    soundFields(sounds, [&](int32_t& v) {
-        const auto r = in.int32();
-        soundsRead = soundsRead && r.has_value();
-        if (r) v = *r;
-    });
-    if (!soundsRead) return false;
-    sounds.reserved = 0;
+    if (!decodeSoundSettings(in, sounds)) return false;
+    clampSoundSettings(sounds);
 
     GameSettings settings;
     if (!decodeRuleSettings(in, settings.rules) || !decodeStartSettings(in, settings.start)) return false;
-    if (!settingsUsable(settings)) return false;
-    settings.rules = withoutReserved(settings.rules);
-    settings.start = withoutReserved(settings.start);
+    clampRuleSettings(settings.rules);
+    clampStartSettings(settings.start);
 
     Rgb ocean = g.palette[Ocean];
     for (int i = 0; i < kOceanCopies; ++i) {
@@ -187,7 +82,7 @@ bool decodeConfiguration(std::span<const uint8_t> bytes, Game& g)
         if (!blue || !green || !red || !unused) return false;
         ocean = Rgb{*red, *green, *blue};
     }
-    if (!magicMatches(in)) return false;
+    if (!in.magic(kConfigurationMagic)) return false;
 
     g.playerRecords = players;
     g.display = display;
@@ -209,16 +104,9 @@ int writeConfiguration(const Game& g, const std::string& path, MessagePort& mess
     std::error_code ignored;  // a folder that cannot be made shows up as a file that cannot be created
     if (!folder.empty()) std::filesystem::create_directories(folder, ignored);
 
-    const WriteOutcome outcome = writeFileAtomically(path, encodeConfiguration(g), write);
-    if (outcome == WriteOutcome::CannotCreate) {
-        messages.showMessage(fillIn("Unable to open file '%s'", path), "Configuration Save Error",
-                             MessageIcon::Stop);
+    if (!writeFileReporting(path, encodeConfiguration(g), messages, fillIn("Unable to open file '%s'", path),
+                            "Configuration Save Error", write))
         return 0;
-    }
-    if (outcome == WriteOutcome::ShortWrite) {
-        reportShortWrite(messages, outcome, path, "Configuration Save Error");
-        return 0;
-    }
     messages.showMessage("Game settings have been saved", kConfigurationName, MessageIcon::None);
     return 1;
 }

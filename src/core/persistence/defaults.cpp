@@ -27,7 +27,6 @@ SoundSettings defaultSoundSettings()
     s.soundHumanBattleLost = 0;
     s.soundComputerBattleLost = 0;
     s.soundNewRound = 0;
-    s.reserved = 0;
     return s;
 }
 

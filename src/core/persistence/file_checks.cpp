@@ -2,45 +2,6 @@
 
 namespace orv {
 
-Player withoutReserved(Player p)
-{
-    p.reserved48 = 0;
-    p.reserved80 = 0;
-    p.reserved127 = 0;
-    return p;
-}
-
-GameFlagsBlock withoutReserved(GameFlagsBlock b)
-{
-    b.reserved.fill(0);
-    return b;
-}
-
-GameStateBlock withoutReserved(GameStateBlock b)
-{
-    b.reserved64 = 0;
-    b.reserved76 = 0;
-    return b;
-}
-
-RuleSettingsBlock withoutReserved(RuleSettingsBlock b)
-{
-    b.reserved0 = 0;
-    b.reserved32 = 0;
-    b.reserved44 = 0;
-    b.reserved68.fill(0);
-    return b;
-}
-
-StartSettingsBlock withoutReserved(StartSettingsBlock b)
-{
-    b.reserved12 = 0;
-    b.reserved20 = 0;
-    b.reserved24 = 0;
-    b.reserved32.fill(0);
-    return b;
-}
-
 bool makePlayerUsable(Player& p)
 {
     if (p.status < StatusInactive || p.status > StatusDead) return false;

@@ -4,15 +4,6 @@
 
 namespace orv {
 
-// Copies of the stored records with every reserved word cleared: the files
-// store those words as 0, and readers ignore whatever a file holds there.
-// The game-state word that a finished game sets to -1 is kept as held.
-Player withoutReserved(Player p);
-GameFlagsBlock withoutReserved(GameFlagsBlock b);
-GameStateBlock withoutReserved(GameStateBlock b);
-RuleSettingsBlock withoutReserved(RuleSettingsBlock b);
-StartSettingsBlock withoutReserved(StartSettingsBlock b);
-
 // Checks of values read from a file before anything uses them as an index,
 // a count or a divisor. A false answer refuses the whole file.
 

@@ -4,24 +4,17 @@
 #include <memory>
 
 #include "file_checks.h"
+#include "file_choice.h"
 #include "model/model_ops.h"
 #include "model/record_codec.h"
 #include "model/text_field.h"
-#include "open_dialog.h"
 #include "rules/game_step.h"
 
 namespace orv {
 namespace {
 
-constexpr std::string_view kMagic = "WinOrvaV01.3";
 constexpr int kFirstStoredColour = 10;
 constexpr int kStoredColours = 17;
-
-bool magicMatches(ByteReader& in)
-{
-    std::array<char, 12> m{};
-    return in.raw(std::span<char>(m)) && std::string_view(m.data(), m.size()) == kMagic;
-}
 
 bool readInts(ByteReader& in, std::span<int32_t> values)
 {
@@ -37,11 +30,10 @@ bool readInts(ByteReader& in, std::span<int32_t> values)
 // partly written on failure.
 bool decodeInto(ByteReader& in, Game& staged)
 {
-    if (!magicMatches(in)) return false;
+    if (!in.magic(kSavedGameMagic)) return false;
     for (int p = 1; p <= kPlayerSlots; ++p) {
         Player& player = staged.playerRecords[p];
         if (!decodePlayer(in, player) || !makePlayerUsable(player)) return false;
-        player = withoutReserved(player);
         PlayerHistory& h = staged.playerHistory[p];
         if (!readInts(in, h.armiesByRound) || !readInts(in, h.territoriesByRound)) return false;
     }
@@ -62,15 +54,11 @@ bool decodeInto(ByteReader& in, Game& staged)
     if (!decodeRuleSettings(in, staged.settings.rules) || !decodeStartSettings(in, staged.settings.start))
         return false;
     if (!settingsUsable(staged.settings)) return false;
-    staged.flags = withoutReserved(staged.flags);
-    staged.state = withoutReserved(staged.state);
-    staged.settings.rules = withoutReserved(staged.settings.rules);
-    staged.settings.start = withoutReserved(staged.settings.start);
 
     if (!readInts(in, staged.capturesByRound)) return false;
     // The next map load builds its colour table afresh, so these are only checked for length.
     if (!in.skip(4 * kStoredColours)) return false;
-    return magicMatches(in);
+    return in.magic(kSavedGameMagic);
 }
 
 // A paused game is stored in the phase it was paused in: the file has no room
@@ -78,7 +66,7 @@ bool decodeInto(ByteReader& in, Game& staged)
 // to resume.
 GameStateBlock storedState(const Game& g)
 {
-    GameStateBlock b = withoutReserved(g.state);
+    GameStateBlock b = g.state;
     if (b.gamePhase == GamePhase::Held && g.flags.noGame == 0 && g.step.phaseBeforePause != GamePhase::Held)
         b.gamePhase = g.step.phaseBeforePause;
     return b;
@@ -96,9 +84,9 @@ std::vector<uint8_t> encodeSavedGame(const Game& g, const Palette& colourTable)
     const int count = std::clamp(g.territoryCount, 0, kMaxTerritories);
     ByteWriter out;
     out.bytes().reserve(savedGameSize(count));
-    out.raw(std::span<const char>(kMagic.data(), kMagic.size()));
+    out.magic(kSavedGameMagic);
     for (int p = 1; p <= kPlayerSlots; ++p) {
-        encodePlayer(out, withoutReserved(g.playerRecords[p]));
+        encodePlayer(out, g.playerRecords[p]);
         for (int32_t v : g.playerHistory[p].armiesByRound) out.int32(v);
         for (int32_t v : g.playerHistory[p].territoriesByRound) out.int32(v);
     }
@@ -107,10 +95,10 @@ std::vector<uint8_t> encodeSavedGame(const Game& g, const Palette& colourTable)
         out.int32(g.territories[t].owner);
         out.int32(g.territories[t].armies);
     }
-    encodeGameFlags(out, withoutReserved(g.flags));
+    encodeGameFlags(out, g.flags);
     encodeGameState(out, storedState(g));
-    encodeRuleSettings(out, withoutReserved(g.settings.rules));
-    encodeStartSettings(out, withoutReserved(g.settings.start));
+    encodeRuleSettings(out, g.settings.rules);
+    encodeStartSettings(out, g.settings.start);
     for (int32_t v : g.capturesByRound) out.int32(v);
     for (int i = 0; i < kStoredColours; ++i) {
         const Rgb c = colourTable[kFirstStoredColour + i];
@@ -119,7 +107,7 @@ std::vector<uint8_t> encodeSavedGame(const Game& g, const Palette& colourTable)
         out.uint8(c.red);
         out.uint8(0);
     }
-    out.raw(std::span<const char>(kMagic.data(), kMagic.size()));
+    out.magic(kSavedGameMagic);
     return std::move(out.bytes());
 }
 
@@ -142,50 +130,44 @@ int writeSavedGame(Game& g, const Palette& colourTable, const std::string& path,
                    const WriteCall& write)
 {
     setText(g.state.savedGamePath, path);
-    const WriteOutcome outcome = writeFileAtomically(path, encodeSavedGame(g, colourTable), write);
-    if (outcome == WriteOutcome::CannotCreate) {
-        messages.showMessage(fillIn("Unable to open file '%s'", path), "Game Save Error", MessageIcon::Stop);
+    if (!writeFileReporting(path, encodeSavedGame(g, colourTable), messages,
+                            fillIn("Unable to open file '%s'", path), "Game Save Error", write))
         return 0;
-    }
-    if (outcome == WriteOutcome::ShortWrite) {
-        reportShortWrite(messages, outcome, path, "Game Save Error");
-        return 0;
-    }
     messages.showMessage("Game has been saved", path, MessageIcon::None);
     return 1;
 }
 
-int readSavedGameFile(Game& g, const std::string& path, MessagePort& messages)
+LoadOutcome readSavedGameFile(Game& g, const std::string& path, MessagePort& messages)
 {
     const auto bytes = readFileStart(path, savedGameSize(kMaxTerritories));
     if (!bytes) {
         messages.showMessage(path, "Unable to Load Game", MessageIcon::Stop);
-        return 0;
+        return LoadOutcome::Failed;
     }
-    return decodeSavedGame(*bytes, g) ? 1 : 0;
+    return decodeSavedGame(*bytes, g) ? LoadOutcome::Loaded : LoadOutcome::Failed;
 }
 
 int saveGame(Game& g, const Palette& colourTable, MessagePort& messages, FileDialogPort& dialogs,
              const WriteCall& write)
 {
-    const FileChoice choice = dialogs.chooseSaveFile(
-        {"Save Game as", {{"Saved Games (*.SAV)", "*.SAV"}, {"All Files (*.*)", "*.*"}}, "sav"});
-    if (choice.outcome == FileDialogOutcome::Cancelled) return 0;
     // A path that savedGamePath cannot hold whole is refused rather than cut.
-    if (choice.outcome == FileDialogOutcome::Failed || choice.path.empty() ||
-        choice.path.size() >= kPathSize) {
-        messages.showMessage(fillIn("Unable to open file '%s'", choice.path), "File Open error",
-                             MessageIcon::Stop);
-        return 0;
-    }
+    const FileChoice choice =
+        chooseFile(FileDialogKind::Save,
+                   {"Save Game as", {{"Saved Games (*.SAV)", "*.SAV"}, {"All Files (*.*)", "*.*"}}, "sav"},
+                   messages, dialogs, kPathSize - 1);
+    if (choice.outcome != FileDialogOutcome::Chosen) return 0;
     return writeSavedGame(g, colourTable, choice.path, messages, write);
 }
 
-int readSavedGame(Game& g, MessagePort& messages, FileDialogPort& dialogs)
+LoadOutcome readSavedGame(Game& g, MessagePort& messages, FileDialogPort& dialogs)
 {
-    const auto path = chooseFileToLoad(g, loadSavedGameRequest(), messages, dialogs);
-    if (!path) return 0;
-    return readSavedGameFile(g, *path, messages);
+    const FileChoice choice = chooseFile(FileDialogKind::Open, loadSavedGameRequest(), messages, dialogs);
+    if (choice.outcome == FileDialogOutcome::Cancelled) {
+        g.display.screenMode = ScreenMode::Title;
+        return LoadOutcome::Cancelled;
+    }
+    if (choice.outcome == FileDialogOutcome::Failed) return LoadOutcome::Failed;
+    return readSavedGameFile(g, choice.path, messages);
 }
 
 }  // namespace orv

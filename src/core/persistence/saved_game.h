@@ -3,15 +3,20 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "atomic_file.h"
+#include "load_outcome.h"
 #include "model/colour.h"
 #include "model/game.h"
 #include "port/file_dialog_port.h"
 #include "port/message_port.h"
 
 namespace orv {
+
+// At the start of every saved game and again at its end.
+inline constexpr std::string_view kSavedGameMagic = "WinOrvaV01.3";
 
 inline constexpr size_t savedGameSize(int territoryCount)
 {
@@ -37,19 +42,21 @@ bool decodeSavedGame(std::span<const uint8_t> bytes, Game& g);
 int writeSavedGame(Game& g, const Palette& colourTable, const std::string& path, MessagePort& messages,
                    const WriteCall& write = {});
 
-// Load Game without its dialog. 1 when the whole file was read; a file that
-// cannot be opened has shown its message, a bad file none. On 1 the caller
-// sets noGame and busy to 0 and loads the map named by mapSource and mapPath;
-// on 0 it shows "Unable to read this file" and applies the defaults.
-int readSavedGameFile(Game& g, const std::string& path, MessagePort& messages);
+// Load Game without its dialog: Loaded when the whole file was read, else
+// Failed (a file that cannot be opened has shown its message, a bad file
+// none). On Loaded the caller sets noGame and busy to 0 and loads the map
+// named by mapSource and mapPath; on Failed it shows "Unable to read this
+// file" and applies the defaults.
+LoadOutcome readSavedGameFile(Game& g, const std::string& path, MessagePort& messages);
 
 // The Save Game command: asks for a file, then writeSavedGame. 0 when
 // cancelled (no message) or when anything failed.
 int saveGame(Game& g, const Palette& colourTable, MessagePort& messages, FileDialogPort& dialogs,
              const WriteCall& write = {});
 
-// The Load Game command: asks for a file, then readSavedGameFile. Cancelling
-// sets screenMode to ScreenMode::Title for the caller to repaint.
-int readSavedGame(Game& g, MessagePort& messages, FileDialogPort& dialogs);
+// The Load Game command: asks for a file, then readSavedGameFile. Cancelled
+// when the dialog was; that also sets screenMode to ScreenMode::Title for
+// the caller to repaint. A failed dialog has shown its message and is Failed.
+LoadOutcome readSavedGame(Game& g, MessagePort& messages, FileDialogPort& dialogs);
 
 }  // namespace orv

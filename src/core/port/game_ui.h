@@ -39,9 +39,9 @@ public:
     virtual void showWarning(int code) = 0;  // 0 clears the warning line
     virtual void redrawColourButton() = 0;
 
-    // The army-count box. The rules have stored maximum in armiesToPlace and
-    // minimum in armyBoxMinimum before the call. Returns the chosen count; it
-    // cannot be cancelled. The rules clamp the answer to minimum..maximum.
+    // The army-count box for the current player, opening at maximum. Returns
+    // the chosen count; it cannot be cancelled. The rules clamp the answer to
+    // minimum..maximum and store it.
     virtual int askArmyCount(int minimum, int maximum) = 0;
 
     // "Select the Starting Player": the chosen slot, or 0 for "Select a

@@ -58,7 +58,7 @@ void resetAfterGame(Game& g)
 {
     g.flags.noGame = 1;
     g.state.gamePhase = GamePhase::Held;
-    g.state.reserved8 = -1;
+    g.state.gameEndedMark = -1;
     g.state.roundNumber = 0;
     if (g.settings.rules.hideNonAdjacent == 2) g.settings.rules.hideNonAdjacent = 1;
     for (int p = 1; p <= kPlayerSlots; ++p)

@@ -36,7 +36,7 @@ void clearMarkedTerritory(Game& g, GameUi& ui)
 int askArmies(Game& g, GameUi& ui, int minimum, int maximum)
 {
     maximum = std::max(minimum, maximum);
-    g.state.armiesToPlace = maximum;
+    // Saved games record the last box's minimum.
     g.state.armyBoxMinimum = minimum;
     const int chosen = std::clamp(ui.askArmyCount(minimum, maximum), minimum, maximum);
     g.state.armiesToPlace = chosen;

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "map/map_files.h"
 #include "map/map_writer.h"
 #include "map_fixtures.h"
+#include "persistence/map_file_writer.h"
 #include "placeholder_maps.h"
 #include "recording_messages.h"
 
@@ -123,28 +126,33 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"BonusBeyondAByte", [](Game& g, MapImage&) { g.continents[1].bonus = 300; }, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(WriteFileReplacing, ReplacesTheFileAndLeavesNothingElse)
+TEST(MapFileWriter, ReplacesTheFileKeepingItsPermissionsAndLeavesNothingElse)
 {
     FixtureDir dir;
     const std::string path = dir.write("target.map", {1, 2, 3, 4, 5, 6});
+    ::chmod(path.c_str(), 0640);
     std::string error;
-    ASSERT_TRUE(writeFileReplacing(path, Bytes{9, 8}, &error)) << error;
+    ASSERT_TRUE(writeFileOrSayWhy(path, Bytes{9, 8}, &error)) << error;
     EXPECT_EQ(readWholeFile(path), (Bytes{9, 8}));
+    EXPECT_EQ(std::filesystem::status(path).permissions(), std::filesystem::perms::owner_read |
+                                                               std::filesystem::perms::owner_write |
+                                                               std::filesystem::perms::group_read)
+        << "the replaced file keeps its permissions";
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
 }
 
-TEST(WriteFileReplacing, FailureLeavesTheTargetAndNoTemporaryFile)
+TEST(MapFileWriter, FailureLeavesTheTargetAndNoTemporaryFile)
 {
     FixtureDir dir;
     std::string error;
-    EXPECT_FALSE(writeFileReplacing(dir.file("no-such-folder/x.map"), Bytes{1}, &error));
+    EXPECT_FALSE(writeFileOrSayWhy(dir.file("no-such-folder/x.map"), Bytes{1}, &error));
     EXPECT_FALSE(error.empty());
 
     // A folder in the way cannot be replaced by a file.
     std::filesystem::create_directory(dir.file("folder.map"));
     dir.write("folder.map/inside", {7});
     error.clear();
-    EXPECT_FALSE(writeFileReplacing(dir.file("folder.map"), Bytes{1}, &error));
+    EXPECT_FALSE(writeFileOrSayWhy(dir.file("folder.map"), Bytes{1}, &error));
     EXPECT_FALSE(error.empty());
     EXPECT_TRUE(std::filesystem::is_directory(dir.file("folder.map")));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);

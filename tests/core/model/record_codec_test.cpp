@@ -110,10 +110,9 @@ TEST(GameStateBlock, PathsStandAt80And336)
     EXPECT_EQ(back, s);
 }
 
-TEST(SettingsBlocks, DefaultsEncodeAtTheirOffsetsAndReservedWordsAreWrittenAsZero)
+TEST(SettingsBlocks, DefaultsEncodeAtTheirOffsets)
 {
     RuleSettingsBlock r;
-    r.reserved0 = 77;
     ByteWriter out;
     encodeRuleSettings(out, r);
     const auto& b = out.bytes();
@@ -123,25 +122,145 @@ TEST(SettingsBlocks, DefaultsEncodeAtTheirOffsetsAndReservedWordsAreWrittenAsZer
         EXPECT_EQ(int32At(b, f.offset), f.value) << "offset " << f.offset;
 
     StartSettingsBlock s;
-    s.reserved24 = 5;
     s.selectStartingPlayer = 1;
+    s.campaignScenarioStarted = 1;  // the files hold 0 in its place
     ByteWriter startOut;
     encodeStartSettings(startOut, s);
     const auto& sb = startOut.bytes();
     ASSERT_EQ(sb.size(), static_cast<size_t>(kStartSettingsBlockSize));
-    for (FieldAt f : {FieldAt{0, 1}, {4, 4}, {24, 0}, {28, 1}})
+    for (FieldAt f : {FieldAt{0, 1}, {4, 4}, {12, 0}, {24, 0}, {28, 1}})
         EXPECT_EQ(int32At(sb, f.offset), f.value) << "offset " << f.offset;
-
-    // Reading ignores the words that are written as zero.
-    std::vector<uint8_t> withJunk = b;
-    withJunk[0] = 9;
-    RuleSettingsBlock back;
-    back.reserved0 = 0;
-    ByteReader in(withJunk);
-    ASSERT_TRUE(decodeRuleSettings(in, back));
-    EXPECT_EQ(back.reserved0, 0);
-    EXPECT_EQ(back.maxNewArmies, 9999);
 }
+
+// Every record with junk in its reserved bytes reads back as if they held
+// their constants, and writes them as those constants again.
+struct ReservedBytes {
+    const char* record;
+    std::vector<uint8_t> (*encoded)();
+    std::vector<uint8_t> (*reencoded)(const std::vector<uint8_t>&);
+    std::vector<std::pair<size_t, size_t>> ranges;  // offset, length
+};
+
+template <class R, void (*Encode)(ByteWriter&, const R&), bool (*Decode)(ByteReader&, R&)>
+std::vector<uint8_t> reencode(const std::vector<uint8_t>& bytes)
+{
+    R r{};
+    ByteReader in(bytes);
+    if (!Decode(in, r) || in.remaining() != 0) return {};
+    ByteWriter out;
+    Encode(out, r);
+    return out.bytes();
+}
+
+template <class R, void (*Encode)(ByteWriter&, const R&)>
+std::vector<uint8_t> encodedWith(void (*fill)(R&))
+{
+    R r{};
+    fill(r);
+    ByteWriter out;
+    Encode(out, r);
+    return out.bytes();
+}
+
+std::vector<uint8_t> aPlayer()
+{
+    return encodedWith<Player, encodePlayer>([](Player& p) {
+        setText(p.name, "Ada");
+        p.team = 4;
+        p.attacksReceived[8] = 9;
+        p.colour = {1, 2, 3};
+    });
+}
+std::vector<uint8_t> someFlags()
+{
+    return encodedWith<GameFlagsBlock, encodeGameFlags>([](GameFlagsBlock& f) { f.capturedThisTurn = 1; });
+}
+std::vector<uint8_t> aState()
+{
+    return encodedWith<GameStateBlock, encodeGameState>([](GameStateBlock& s) {
+        s.gameEndedMark = -1;
+        s.mapType = 6;
+        s.campaignActive = 1;
+        setText(s.mapPath, "x.map");
+    });
+}
+std::vector<uint8_t> someRules()
+{
+    return encodedWith<RuleSettingsBlock, encodeRuleSettings>([](RuleSettingsBlock& r) {
+        r.randomPlagues = 1;
+        r.newContinentPenalty = 1;
+    });
+}
+std::vector<uint8_t> aStart()
+{
+    return encodedWith<StartSettingsBlock, encodeStartSettings>([](StartSettingsBlock& s) {
+        s.settingsLocked = 1;
+        s.territorySelection = SelectionManual;
+        s.selectStartingPlayer = 1;
+    });
+}
+std::vector<uint8_t> aDisplay()
+{
+    return encodedWith<DisplaySettings, encodeDisplaySettings>([](DisplaySettings& d) {
+        d.scrollY = 5;
+        d.zoomPercent = 150;
+        d.pauseWhenMinimized = 1;
+        d.selectionWarningsOff = 1;
+        d.thickBorders = 1;
+        d.placementBoxType = 2;
+    });
+}
+std::vector<uint8_t> someSounds()
+{
+    return encodedWith<SoundSettings, encodeSoundSettings>([](SoundSettings& s) {
+        s.soundCaptureTerritory = 0;
+        s.soundWelcome = 0;
+    });
+}
+
+class ReservedBytesOfRecords : public ::testing::TestWithParam<ReservedBytes> {};
+
+TEST_P(ReservedBytesOfRecords, AreWrittenAsZeroAndIgnoredOnReading)
+{
+    const ReservedBytes& c = GetParam();
+    const std::vector<uint8_t> clean = c.encoded();
+    std::vector<uint8_t> junk = clean;
+    for (auto [offset, length] : c.ranges) {
+        ASSERT_LE(offset + length, clean.size());
+        for (size_t i = offset; i < offset + length; ++i) {
+            EXPECT_EQ(clean[i], 0) << c.record << " byte " << i;
+            junk[i] = static_cast<uint8_t>(0xA5 ^ i);
+        }
+    }
+    EXPECT_EQ(c.reencoded(junk), clean) << c.record;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, ReservedBytesOfRecords,
+    ::testing::Values(
+        ReservedBytes{
+            "Player", aPlayer, reencode<Player, encodePlayer, decodePlayer>, {{48, 4}, {80, 4}, {127, 1}}},
+        ReservedBytes{
+            "Flags", someFlags, reencode<GameFlagsBlock, encodeGameFlags, decodeGameFlags>, {{24, 16}}},
+        ReservedBytes{
+            "State", aState, reencode<GameStateBlock, encodeGameState, decodeGameState>, {{64, 4}, {76, 4}}},
+        ReservedBytes{"Rules",
+                      someRules,
+                      reencode<RuleSettingsBlock, encodeRuleSettings, decodeRuleSettings>,
+                      {{0, 4}, {32, 4}, {44, 4}, {68, 12}}},
+        ReservedBytes{"Start",
+                      aStart,
+                      reencode<StartSettingsBlock, encodeStartSettings, decodeStartSettings>,
+                      {{12, 4}, {20, 8}, {32, 8}}},
+        ReservedBytes{"Display",
+                      aDisplay,
+                      reencode<DisplaySettings, encodeDisplaySettings, decodeDisplaySettings>,
+                      {{4, 4}, {24, 80}, {124, 4}, {132, 8}, {152, 12}}},
+        ReservedBytes{"Sounds",
+                      someSounds,
+                      reencode<SoundSettings, encodeSoundSettings, decodeSoundSettings>,
+                      {{60, 4}}}),
+    [](const auto& info) { return std::string(info.param.record); });
 
 TEST(GameFlagsBlock, IsFortyBytes)
 {

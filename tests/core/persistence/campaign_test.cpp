@@ -151,7 +151,7 @@ TEST_F(CampaignPlay, ThreeScenariosThroughALossTwoWinsCompletionAndARestart)
     };
 
     ports.choose(campaignPath);
-    ASSERT_EQ(playNext(0), 1);
+    ASSERT_EQ(playNext(0), LoadOutcome::Loaded);
     EXPECT_EQ(ports.dialogs.back().title, "Select a Campaign to Load");
     EXPECT_EQ(textOf(g->map.mapTitle), "Scenario: 1");
     EXPECT_EQ(g->settings.rules.attackScoring, ScoringDice);
@@ -162,7 +162,7 @@ TEST_F(CampaignPlay, ThreeScenariosThroughALossTwoWinsCompletionAndARestart)
     EXPECT_EQ(g->state.bonusMultiplier, 2);
     EXPECT_EQ(g->state.campaignActive, 1);
     EXPECT_EQ(g->settings.start.settingsLocked, 1);
-    EXPECT_EQ(g->settings.start.reserved12, 1);
+    EXPECT_EQ(g->settings.start.campaignScenarioStarted, 1);
     EXPECT_EQ(g->flags.noGame, 0);
     EXPECT_EQ(g->flags.busy, 0);
     EXPECT_EQ(g->playerRecords[1].exchangesWon, 0);
@@ -182,18 +182,18 @@ TEST_F(CampaignPlay, ThreeScenariosThroughALossTwoWinsCompletionAndARestart)
 
     // A loss: the same scenario again.
     endTheGame();
-    ASSERT_EQ(playNext(1), 1);
+    ASSERT_EQ(playNext(1), LoadOutcome::Loaded);
     EXPECT_EQ(textOf(g->map.mapTitle), "Scenario: 1");
 
     // Two wins.
     ASSERT_EQ(advanceCampaign(campaign, ports), 1);
     endTheGame();
-    ASSERT_EQ(playNext(1), 1);
+    ASSERT_EQ(playNext(1), LoadOutcome::Loaded);
     EXPECT_EQ(textOf(g->map.mapTitle), "Scenario: 2");
     EXPECT_EQ(g->settings.rules.attackScoring, ScoringEvenChances);
     ASSERT_EQ(advanceCampaign(campaign, ports), 1);
     endTheGame();
-    ASSERT_EQ(playNext(1), 1);
+    ASSERT_EQ(playNext(1), LoadOutcome::Loaded);
     EXPECT_EQ(textOf(g->map.mapTitle), "Scenario: 3");
     EXPECT_EQ(g->settings.rules.attackScoring, ScoringPureLogic);
 
@@ -201,7 +201,7 @@ TEST_F(CampaignPlay, ThreeScenariosThroughALossTwoWinsCompletionAndARestart)
     ASSERT_EQ(advanceCampaign(campaign, ports), 1);
     EXPECT_EQ(fileBytes(campaignPath)[102], 3);
     endTheGame();
-    EXPECT_EQ(playNext(1), 0);
+    EXPECT_EQ(playNext(1), LoadOutcome::Failed);
     EXPECT_EQ(ports.lastText(), "You won it all");
     EXPECT_EQ(ports.lastCaption(), "Campaign Completed");
     EXPECT_EQ(ports.questions.back(), campaignPath + ": Do you want to restart this campaign?");
@@ -210,7 +210,7 @@ TEST_F(CampaignPlay, ThreeScenariosThroughALossTwoWinsCompletionAndARestart)
     // Loaded again and restarted, it begins with the first scenario.
     ports.choose(campaignPath);
     ports.yesNoAnswers.push_back(true);
-    ASSERT_EQ(playNext(0), 1);
+    ASSERT_EQ(playNext(0), LoadOutcome::Loaded);
     EXPECT_EQ(textOf(g->map.mapTitle), "Scenario: 1");
     EXPECT_EQ(fileBytes(campaignPath)[102], 0);
 }
@@ -237,7 +237,7 @@ TEST_F(CampaignPlay, ArmiesAreStoredBetween1And65000)
 {
     createWith({savedGame("armies.sav", 2, 1, 0, {70000, 0, -5, 65000, 1, 3})});
     ports.choose(campaignPath);
-    ASSERT_EQ(playCampaign(*g, campaign, image, 0, ports, ports), 1);
+    ASSERT_EQ(playCampaign(*g, campaign, image, 0, ports, ports), LoadOutcome::Loaded);
     const int32_t expected[] = {65000, 1, 1, 65000, 1, 3};
     for (int t = 1; t <= kT; ++t) EXPECT_EQ(g->territories[t].armies, expected[t - 1]) << t;
 }
@@ -269,7 +269,7 @@ TEST_F(CampaignPlay, ACampaignWithoutScenariosCannotBePlayed)
 {
     createWith({});
     ports.choose(campaignPath);
-    EXPECT_EQ(playCampaign(*g, campaign, image, 0, ports, ports), 0);
+    EXPECT_EQ(playCampaign(*g, campaign, image, 0, ports, ports), LoadOutcome::Failed);
     EXPECT_EQ(ports.lastText(), "Campaign contains no scenarios");
     EXPECT_EQ(ports.lastCaption(), campaignPath);
 }
@@ -285,7 +285,7 @@ TEST_F(CampaignPlay, DamagedScenariosAreRefusedWithTheirMessages)
     testing::putInt32At(tooLarge, record + 1636, 201);
     testing::writeBytes(campaignPath, tooLarge);
     g->territoryCount = 5;
-    EXPECT_EQ(playCampaign(*g, campaign, image, 1, ports, ports), 0);
+    EXPECT_EQ(playCampaign(*g, campaign, image, 1, ports, ports), LoadOutcome::Failed);
     EXPECT_EQ(ports.lastText(), "This Map requires a later version of Orvantis");
     EXPECT_EQ(ports.lastCaption(), "Incorrect Orvantis Version");
     EXPECT_EQ(g->territoryCount, 0);
@@ -293,7 +293,7 @@ TEST_F(CampaignPlay, DamagedScenariosAreRefusedWithTheirMessages)
     auto noMark = good;
     noMark[end - 257] = 0;
     testing::writeBytes(campaignPath, noMark);
-    EXPECT_EQ(playCampaign(*g, campaign, image, 1, ports, ports), 0);
+    EXPECT_EQ(playCampaign(*g, campaign, image, 1, ports, ports), LoadOutcome::Failed);
     EXPECT_EQ(ports.lastText(), "Campaign failed error check");
     EXPECT_EQ(ports.lastCaption(), "Bad file");
 
@@ -305,19 +305,20 @@ TEST_F(CampaignPlay, DamagedScenariosAreRefusedWithTheirMessages)
         auto bad = good;
         bad[damage.first] = damage.second;
         testing::writeBytes(campaignPath, bad);
-        EXPECT_EQ(playCampaign(*g, campaign, image, 1, ports, ports), 0) << damage.first;
+        EXPECT_EQ(playCampaign(*g, campaign, image, 1, ports, ports), LoadOutcome::Failed) << damage.first;
     }
     EXPECT_EQ(ports.messages.size(), count + 1) << "only the completed campaign speaks";
 
     auto cut = good;
     cut.resize(end - 1);
     testing::writeBytes(campaignPath, cut);
-    EXPECT_EQ(playCampaign(*g, campaign, image, 1, ports, ports), 0) << "offset past the file";
+    EXPECT_EQ(playCampaign(*g, campaign, image, 1, ports, ports), LoadOutcome::Failed)
+        << "offset past the file";
 
     auto format = good;
     format[20] = 1;
     testing::writeBytes(campaignPath, format);
-    EXPECT_EQ(playCampaign(*g, campaign, image, 1, ports, ports), 0);
+    EXPECT_EQ(playCampaign(*g, campaign, image, 1, ports, ports), LoadOutcome::Failed);
     EXPECT_EQ(ports.lastText(), campaignPath);
     EXPECT_EQ(ports.lastCaption(), "Unable to use this file format");
     answerScenario((folder / "a.sav").string(), "x");
@@ -339,7 +340,7 @@ TEST_F(CampaignPlay, NothingIsWrittenWhenTheTextsAreCancelledOrTheMapIsMissing)
     EXPECT_EQ(fileBytes(campaignPath), before);
 
     auto s = std::make_unique<Game>();
-    ASSERT_EQ(readSavedGameFile(*s, (folder / "a.sav").string(), ports), 1);
+    ASSERT_EQ(readSavedGameFile(*s, (folder / "a.sav").string(), ports), LoadOutcome::Loaded);
     setText(s->state.mapPath, "maps/gone.map");
     const std::string gone = (folder / "gone.sav").string();
     testing::writeBytes(gone, encodeSavedGame(*s, s->palette));
@@ -384,8 +385,15 @@ TEST_F(CampaignPlay, FailedWritesLeaveTheCampaignFileIntact)
     EXPECT_EQ(ports.lastCaption(), "Increment Scenario Read Error");
 
     ports.choose((folder / "none.cmp").string());
-    EXPECT_EQ(playCampaign(*g, campaign, image, 0, ports, ports), 0);
+    EXPECT_EQ(playCampaign(*g, campaign, image, 0, ports, ports), LoadOutcome::Failed);
     EXPECT_EQ(ports.lastCaption(), "Unable to Load Campaign");
+
+    // No answer in the queue: the dialog is cancelled, quietly, back to the title screen.
+    const size_t shown = ports.messages.size();
+    g->display.screenMode = ScreenMode::Map;
+    EXPECT_EQ(playCampaign(*g, campaign, image, 0, ports, ports), LoadOutcome::Cancelled);
+    EXPECT_EQ(g->display.screenMode, ScreenMode::Title);
+    EXPECT_EQ(ports.messages.size(), shown);
 }
 
 }  // namespace

@@ -91,10 +91,9 @@ TEST(ConfigurationFile, FieldsStandAtTheirOffsets)
     g->display.placementBoxType = 2;
     g->display.scrollX = 33;
     g->sounds.soundNewRound = 1;
-    g->sounds.reserved = 5;
     g->settings.rules.territoriesPerArmy = 9;
     g->settings.start.maxStartingArmies = 7;
-    g->settings.start.reserved12 = 1;
+    g->settings.start.campaignScenarioStarted = 1;
     g->palette[Ocean] = Rgb{1, 2, 3};
     const auto bytes = encodeConfiguration(*g);
     ASSERT_EQ(bytes.size(), kConfigurationSize);
@@ -196,16 +195,152 @@ TEST_P(RefusedConfiguration, LeavesEverySettingAsItWas)
 INSTANTIATE_TEST_SUITE_P(Cases, RefusedConfiguration,
                          ::testing::Values(BadConfiguration{"1439 bytes", SIZE_MAX, 0},
                                            BadConfiguration{"first magic", 0, 0x41414141},
-                                           BadConfiguration{"last magic", 1436, 0x41414141},
-                                           BadConfiguration{"status 3", 12 + 128 * 2 + 28, 3},
-                                           BadConfiguration{"zoom 0", 1036 + 104, 0},
-                                           BadConfiguration{"territories per army 0", 1272 + 20, 0}),
+                                           BadConfiguration{"last magic", 1436, 0x41414141}),
                          [](const auto& info) {
                              std::string n = info.param.what;
                              for (char& c : n)
                                  if (!isalnum(static_cast<unsigned char>(c))) c = '_';
                              return n;
                          });
+
+// A user's settings with something other than the default nearly everywhere.
+std::unique_ptr<Game> usersSettings()
+{
+    auto g = defaultGame();
+    for (int p = 1; p <= kPlayerSlots; ++p) {
+        Player& player = g->playerRecords[p];
+        setText(player.name, "Commander " + std::to_string(p));
+        player.status = p <= 6 ? StatusActive : StatusInactive;
+        player.kind = p == 1 ? Human : Aggressive + p % 3;
+        player.intelligence = p;
+        player.favorsAttacking = p % 6;
+        player.strategy = p % 3;
+        player.team = 9 - p;
+        player.cheats = p % 2;
+        player.dislikesHumans = 1 - p % 2;
+        player.attacksReceived[p % 9] = 40 + p;
+        player.colour = Rgb{uint8_t(30 * p), uint8_t(200 - 20 * p), uint8_t(7 * p)};
+    }
+    DisplaySettings& d = g->display;
+    d.zoomPercent = 150;
+    d.stepIntervalMs = 700;
+    d.eraseOnRefresh = 0;
+    d.thickBorders = 1;
+    d.selectionCirclesOff = 1;
+    d.placementBoxType = 1;
+    g->sounds.soundNewRound = 1;
+    g->sounds.soundFarewell = 0;
+    RuleSettingsBlock& r = g->settings.rules;
+    r.randomPlagues = 1;
+    r.minNewArmies = 4;
+    r.maxNewArmies = 50;
+    r.maxArmiesPerTerritory = 500;
+    r.territoriesPerArmy = 5;
+    r.bonusArmiesMode = BonusFixed10;
+    r.attackScoring = ScoringDice;
+    r.randomRebellions = 121;
+    r.freeMoveMode = FreeMovesUnlimited;
+    r.hideNonAdjacent = 1;
+    r.blockadeMode = BlockadeEveryFourth;
+    r.teamPlay = 1;
+    StartSettingsBlock& st = g->settings.start;
+    st.minStartingArmies = 2;
+    st.maxStartingArmies = 7;
+    st.settingsLocked = 1;
+    st.territorySelection = SelectionEachPlayer;
+    st.selectStartingPlayer = 1;
+    g->palette[Ocean] = Rgb{10, 20, 200};
+    return g;
+}
+
+constexpr size_t kPlayers = 12, kDisplay = 1036, kSounds = 1200, kRules = 1272, kStart = 1352;
+
+constexpr size_t player(int p, size_t field)
+{
+    return kPlayers + 128 * static_cast<size_t>(p - 1) + field;
+}
+
+struct OddValue {
+    const char* what;
+    size_t offset;
+    int32_t value;
+    void (*expect)(Game&);  // sets in the expected game what the odd value becomes
+};
+
+class OddConfigurationValue : public ConfigurationRoundTrip,
+                              public ::testing::WithParamInterface<OddValue> {};
+
+TEST_P(OddConfigurationValue, IsBroughtIntoItsRangeAndEverythingElseKept)
+{
+    const OddValue& c = GetParam();
+    auto user = usersSettings();
+    ASSERT_EQ(writeConfiguration(*user, path, ports), 1);
+    auto written = defaultGame();
+    ASSERT_EQ(readConfiguration(*written, path), 1);
+
+    auto bytes = testing::fileBytes(path);
+    testing::putInt32At(bytes, c.offset, c.value);
+    testing::writeBytes(path, bytes);
+    auto read = defaultGame();
+    ASSERT_EQ(readConfiguration(*read, path), 1) << "the file is read";
+    EXPECT_EQ(testing::fileBytes(path), bytes) << "reading never rewrites the file";
+
+    c.expect(*written);
+    for (int p = 1; p <= kPlayerSlots; ++p) EXPECT_EQ(read->playerRecords[p], written->playerRecords[p]) << p;
+    EXPECT_EQ(read->display, written->display);
+    EXPECT_EQ(read->sounds, written->sounds);
+    EXPECT_EQ(read->settings.rules, written->settings.rules);
+    EXPECT_EQ(read->settings.start, written->settings.start);
+    EXPECT_EQ(read->palette[Ocean], (Rgb{10, 20, 200}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, OddConfigurationValue,
+    ::testing::Values(
+        OddValue{"Speed50", kDisplay + 116, 50, [](Game& g) { g.display.stepIntervalMs = 100; }},
+        OddValue{"Speed5000", kDisplay + 116, 5000, [](Game& g) { g.display.stepIntervalMs = 1000; }},
+        OddValue{"Zoom0", kDisplay + 104, 0, [](Game& g) { g.display.zoomPercent = 20; }},
+        OddValue{"Zoom5000", kDisplay + 104, 5000, [](Game& g) { g.display.zoomPercent = 1000; }},
+        OddValue{"PlacementBox3", kDisplay + 148, 3, [](Game& g) { g.display.placementBoxType = 0; }},
+        OddValue{"EraseSwitch9", kDisplay + 108, 9, [](Game& g) { g.display.eraseOnRefresh = 1; }},
+        OddValue{"ThickBorders2", kDisplay + 140, 2, [](Game& g) { g.display.thickBorders = 0; }},
+        OddValue{"SoundSwitch7", kSounds + 17 * 4, 7, [](Game& g) { g.sounds.soundNewRound = 0; }},
+        OddValue{"IntelligenceHuge", player(3, 36), INT32_MAX, [](Game& g) { g.playerRecords[3].intelligence = 10; }},
+        OddValue{"IntelligenceNegative", player(4, 36), -5, [](Game& g) { g.playerRecords[4].intelligence = 0; }},
+        OddValue{"Status3", player(2, 28), 3, [](Game& g) { g.playerRecords[2].status = StatusActive; }},
+        OddValue{"Kind9", player(7, 32), 9, [](Game& g) { g.playerRecords[7].kind = Balanced; }},
+        OddValue{"Favors6", player(1, 40), 6, [](Game& g) { g.playerRecords[1].favorsAttacking = NoPreference; }},
+        OddValue{"StrategyNegative", player(2, 44), -1, [](Game& g) { g.playerRecords[2].strategy = 0; }},
+        OddValue{"Team40", player(6, 52), 40, [](Game& g) { g.playerRecords[6].team = 6; }},
+        OddValue{"Cheats2", player(3, 60), 2, [](Game& g) { g.playerRecords[3].cheats = 0; }},
+        OddValue{"AttacksNegative", player(3, 88 + 3 * 4), -7, [](Game& g) { g.playerRecords[3].attacksReceived[3] = 0; }},
+        OddValue{"Plagues5", kRules + 4, 5, [](Game& g) { g.settings.rules.randomPlagues = 0; }},
+        OddValue{"MinNewArmiesNegative", kRules + 8, -3, [](Game& g) { g.settings.rules.minNewArmies = 0; }},
+        OddValue{"MaxNewArmies20000", kRules + 12, 20000, [](Game& g) { g.settings.rules.maxNewArmies = 9999; }},
+        OddValue{"MaxNewArmiesBelowMin", kRules + 12, 1, [](Game& g) { g.settings.rules.maxNewArmies = 4; }},
+        OddValue{"ArmyCap0", kRules + 16, 0, [](Game& g) { g.settings.rules.maxArmiesPerTerritory = 1; }},
+        OddValue{"TerritoriesPerArmy0", kRules + 20, 0, [](Game& g) { g.settings.rules.territoriesPerArmy = 1; }},
+        OddValue{"TerritoriesPerArmy500", kRules + 20, 500,
+                 [](Game& g) { g.settings.rules.territoriesPerArmy = 100; }},
+        OddValue{"Bonus6", kRules + 24, 6, [](Game& g) { g.settings.rules.bonusArmiesMode = BonusEscalating5; }},
+        OddValue{"Scoring5", kRules + 28, 5, [](Game& g) { g.settings.rules.attackScoring = ScoringWeighted; }},
+        OddValue{"Rebellions1000", kRules + 36, 1000, [](Game& g) { g.settings.rules.randomRebellions = 0; }},
+        OddValue{"FreeMoves9", kRules + 40, 9, [](Game& g) { g.settings.rules.freeMoveMode = FreeMovesOne; }},
+        OddValue{"Hide3", kRules + 48, 3, [](Game& g) { g.settings.rules.hideNonAdjacent = 0; }},
+        OddValue{"BlockadeNegative", kRules + 52, -1, [](Game& g) { g.settings.rules.blockadeMode = BlockadeNone; }},
+        OddValue{"TeamPlay2", kRules + 56, 2, [](Game& g) { g.settings.rules.teamPlay = 0; }},
+        OddValue{"MinStart0", kStart, 0, [](Game& g) { g.settings.start.minStartingArmies = 1; }},
+        OddValue{"MinStart7", kStart, 7, [](Game& g) { g.settings.start.minStartingArmies = 6; }},
+        OddValue{"MaxStart9", kStart + 4, 9, [](Game& g) { g.settings.start.maxStartingArmies = 8; }},
+        OddValue{"MaxStartBelowMin", kStart + 4, 1,
+                 [](Game& g) {
+                     g.settings.start.maxStartingArmies = 1;
+                     g.settings.start.minStartingArmies = 1;
+                 }},
+        OddValue{"Locked5", kStart + 8, 5, [](Game& g) { g.settings.start.settingsLocked = 0; }},
+        OddValue{"Selection4", kStart + 16, 4, [](Game& g) { g.settings.start.territorySelection = SelectionRandom; }},
+        OddValue{"SelectStarterNegative", kStart + 28, -1, [](Game& g) { g.settings.start.selectStartingPlayer = 0; }}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(ConfigurationRoundTrip, AnUnknownKindIsReadAsBalanced)
 {

@@ -243,7 +243,7 @@ TEST_P(PlayOn, ReloadedGamePlaysOnAsTheOriginal)
     }
 
     auto reloaded = sameMapAfterAnotherGame(c.secondKind, c.selection);
-    ASSERT_EQ(readSavedGameFile(*reloaded, path, ports), 1);
+    ASSERT_EQ(readSavedGameFile(*reloaded, path, ports), LoadOutcome::Loaded);
     reloaded->flags.noGame = 0;  // as the load sequence does
     reloaded->flags.busy = 0;
     EXPECT_TRUE(storedBytes(*reloaded) == storedBytes(*original)) << "every stored field";
@@ -312,7 +312,7 @@ protected:
         saved = std::move(original);
         ASSERT_EQ(writeSavedGame(*saved, saved->palette, path, ports), 1);
         g = sameMapAfterAnotherGame(Human, SelectionRandom);
-        ASSERT_EQ(readSavedGameFile(*g, path, ports), 1);
+        ASSERT_EQ(readSavedGameFile(*g, path, ports), LoadOutcome::Loaded);
         g->flags.noGame = 0;
         g->flags.busy = 0;
     }
@@ -353,7 +353,7 @@ TEST_F(LoadedGame, AGamePausedInAnotherProgramResumesAtItsPlayersTurnStart)
     auto bytes = testing::fileBytes(path);
     testing::putInt32At(bytes, 65080 + 8 * 8 + 4, static_cast<int32_t>(GamePhase::Held));
     testing::writeBytes(path, bytes);
-    ASSERT_EQ(readSavedGameFile(*g, path, ports), 1);
+    ASSERT_EQ(readSavedGameFile(*g, path, ports), LoadOutcome::Loaded);
     g->flags.noGame = 0;
     play(*g, ui, {});
     EXPECT_EQ(g->state.gamePhase, GamePhase::Held) << "held until Exit";

@@ -75,7 +75,7 @@ const std::vector<Field>& fields()
         FIELD("capturedThisTurn", kFlags + 20, g.flags.capturedThisTurn),
         FIELD("currentPlayer", kState + 0, g.state.currentPlayer),
         FIELD("gamePhase", kState + 4, asStored(g.state.gamePhase)),
-        FIELD("finishedMark", kState + 8, g.state.reserved8),
+        FIELD("finishedMark", kState + 8, g.state.gameEndedMark),
         FIELD("armiesToPlace", kState + 12, g.state.armiesToPlace),
         FIELD("candidatePairCount", kState + 16, g.state.candidatePairCount),
         FIELD("armyBoxMinimum", kState + 20, g.state.armyBoxMinimum),

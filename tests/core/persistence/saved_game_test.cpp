@@ -101,12 +101,8 @@ TEST(SavedGameLayout, ReservedWordsAreWrittenAsZero)
 {
     const int T = 3;
     auto g = gameInPlay(T);
-    g->playerRecords[1].reserved48 = 5;
-    g->flags.reserved[2] = 5;
-    g->state.reserved8 = -1;  // a finished game's mark is kept
-    g->state.reserved76 = 5;
-    g->settings.rules.reserved44 = 5;
-    g->settings.start.reserved12 = 1;
+    g->state.gameEndedMark = -1;                    // a finished game's mark is kept
+    g->settings.start.campaignScenarioStarted = 1;  // but this one is never stored
     const auto bytes = encodeSavedGame(*g, colourTable());
     EXPECT_EQ(int32At(bytes, 12 + 48), 0);
     EXPECT_EQ(int32At(bytes, 65040 + 8 * T + 32), 0);
@@ -154,7 +150,7 @@ TEST_F(SavedGameFile, RoundTripRestoresTheGameAndTakesItsStartSnapshot)
 
         auto loaded = std::make_unique<Game>();
         applyDefaults(*loaded);
-        ASSERT_EQ(readSavedGameFile(*loaded, path, ports), 1) << phase;
+        ASSERT_EQ(readSavedGameFile(*loaded, path, ports), LoadOutcome::Loaded) << phase;
         expectSameStoredState(*g, *loaded);
         EXPECT_EQ(loaded->state.campaignActive, 1);
         EXPECT_EQ(loaded->startSnapshot[42].owner, g->territories[42].owner);
@@ -169,7 +165,7 @@ TEST_F(SavedGameFile, TheStoredPathWinsOverThePathOpened)
     const auto moved = folder / "moved.sav";
     std::filesystem::rename(path, moved);
     auto loaded = std::make_unique<Game>();
-    ASSERT_EQ(readSavedGameFile(*loaded, moved.string(), ports), 1);
+    ASSERT_EQ(readSavedGameFile(*loaded, moved.string(), ports), LoadOutcome::Loaded);
     EXPECT_EQ(textOf(loaded->state.savedGamePath), path);
 }
 
@@ -201,7 +197,7 @@ TEST_P(DamagedSavedGame, IsRefusedAndLeavesTheGameUntouched)
     auto target = std::make_unique<Game>();
     applyDefaults(*target);
     const auto before = std::make_unique<Game>(*target);
-    EXPECT_EQ(readSavedGameFile(*target, path, ports), 0);
+    EXPECT_EQ(readSavedGameFile(*target, path, ports), LoadOutcome::Failed);
     EXPECT_TRUE(ports.messages.empty()) << "a bad file has no message of its own";
     expectSameStoredState(*before, *target);
 }
@@ -230,7 +226,7 @@ TEST_F(SavedGameFile, AnUnknownPlayerKindIsReadAsBalanced)
     auto bytes = encodeSavedGame(*g, colourTable());
     putInt32At(bytes, 12 + 8128 * 4 + 32, 0);  // player 5
     testing::writeBytes(path, bytes);
-    ASSERT_EQ(readSavedGameFile(*g, path, ports), 1);
+    ASSERT_EQ(readSavedGameFile(*g, path, ports), LoadOutcome::Loaded);
     EXPECT_EQ(g->playerRecords[5].kind, Balanced);
 }
 
@@ -285,14 +281,14 @@ TEST_F(SavedGameFile, LoadGameCancelledOrUnopenable)
 {
     auto g = gameInPlay(4);
     g->display.screenMode = ScreenMode::Map;
-    EXPECT_EQ(readSavedGame(*g, ports, ports), 0);
+    EXPECT_EQ(readSavedGame(*g, ports, ports), LoadOutcome::Cancelled);
     EXPECT_EQ(g->display.screenMode, ScreenMode::Title);
     EXPECT_EQ(ports.dialogs.back().title, "Load a Saved Game");
     EXPECT_TRUE(ports.messages.empty());
 
     const std::string missing = (folder / "none.sav").string();
     ports.choose(missing);
-    EXPECT_EQ(readSavedGame(*g, ports, ports), 0);
+    EXPECT_EQ(readSavedGame(*g, ports, ports), LoadOutcome::Failed);
     EXPECT_EQ(ports.lastText(), missing);
     EXPECT_EQ(ports.lastCaption(), "Unable to Load Game");
 }
