@@ -95,6 +95,8 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("orvantis"));
+    // A blinking text cursor would make two runs differ.
+    QApplication::setCursorFlashTime(0);
     if (argc != 2) {
         std::fprintf(stderr, "Usage: orvantis-screenshots OUTDIR\n");
         return 2;
