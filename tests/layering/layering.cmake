@@ -9,7 +9,8 @@ set(layer_probe_headers
   map=map/hit_test.h
   rules=rules/turn_phases.h
   computer=computer/computer_turn.h
-  persistence=persistence/saved_game.h)
+  persistence=persistence/saved_game.h
+  stats=stats/statistics.h)
 
 # orvantis_layering_case(layer "own folder..." folder-it-sees...)
 function(orvantis_layering_case layer own)
@@ -38,3 +39,4 @@ orvantis_layering_case(port port)
 orvantis_layering_case(map map model port)
 orvantis_layering_case(rules "rules;computer" model port map)
 orvantis_layering_case(persistence persistence model port map rules computer)
+orvantis_layering_case(stats stats model port map rules computer)

@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
@@ -22,6 +23,15 @@ QPoint bottomRightPosition(const QRect& window, const QSize& frame)
 {
     const int x = window.x() + window.width() - frame.width();
     const int y = window.y() + window.height() - frame.height();
+    return {std::max(0, x), std::max(0, y)};
+}
+
+QPoint cornerPosition(const QRect& window, const QSize& frame, int corner)
+{
+    const bool right = corner == 2 || corner == 4;
+    const bool bottom = corner == 3 || corner == 4;
+    const int x = right ? window.x() + window.width() - frame.width() : window.x();
+    const int y = bottom ? window.y() + window.height() - frame.height() : window.y();
     return {std::max(0, x), std::max(0, y)};
 }
 
@@ -51,10 +61,25 @@ QSize frameSizeOf(QWidget* dialog)
 void placeNow(QWidget* dialog, const QWidget* owner, Placement how)
 {
     const QSize frame = frameSizeOf(dialog);
-    const QPoint at = (how == Placement::BottomRightOfWindow && owner)
-                          ? bottomRightPosition(owner->window()->frameGeometry(), frame)
-                          : centredPosition(clientAreaOf(owner), frame);
-    dialog->move(at);
+    if (how == Placement::CentredOverClient || !owner) {
+        dialog->move(centredPosition(clientAreaOf(owner), frame));
+        return;
+    }
+    const QRect window = owner->window()->frameGeometry();
+    switch (how) {
+        case Placement::TopLeftOfWindow:
+            dialog->move(cornerPosition(window, frame, 1));
+            break;
+        case Placement::TopRightOfWindow:
+            dialog->move(cornerPosition(window, frame, 2));
+            break;
+        case Placement::BottomLeftOfWindow:
+            dialog->move(cornerPosition(window, frame, 3));
+            break;
+        default:
+            dialog->move(bottomRightPosition(window, frame));
+            break;
+    }
 }
 
 class PlacementKeeper : public QObject {
@@ -68,7 +93,17 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Show) placeNow(static_cast<QWidget*>(watched), owner_.data(), how_);
+        if (event->type() != QEvent::Show) return false;
+        auto* dialog = static_cast<QWidget*>(watched);
+        placeNow(dialog, owner_.data(), how_);
+        // A window manager adds its frame only once the window is mapped;
+        // placed against a corner, the box is moved again once it has one.
+        if (how_ != Placement::CentredOverClient) {
+            const QPointer<QWidget> shown = dialog;
+            QTimer::singleShot(40, this, [this, shown] {
+                if (shown && shown->isVisible()) placeNow(shown, owner_.data(), how_);
+            });
+        }
         return false;
     }
 

@@ -21,7 +21,18 @@ QPoint bottomRightPosition(const QRect& window, const QSize& frame);
 // otherwise the widget itself. With no owner, the primary screen.
 QRect clientAreaOf(const QWidget* owner);
 
-enum class Placement { CentredOverClient, BottomRightOfWindow };
+// Where a window of frame size `frame` goes so that it sits flush in corner
+// 1 top-left, 2 top-right, 3 bottom-left or 4 bottom-right of `window`.
+// Never negative.
+QPoint cornerPosition(const QRect& window, const QSize& frame, int corner);
+
+enum class Placement {
+    CentredOverClient,
+    BottomRightOfWindow,
+    TopLeftOfWindow,
+    TopRightOfWindow,
+    BottomLeftOfWindow,
+};
 
 // Places `dialog` now and again each time it is shown (when its frame is
 // known), relative to `owner`'s window. Works for any top-level widget,

@@ -18,6 +18,7 @@
 #include "shell/qt_file_dialogs.h"
 #include "shell/qt_game_ui.h"
 #include "shell/status_panel.h"
+#include "stats/map_views.h"
 
 namespace orv {
 namespace {
@@ -59,10 +60,7 @@ bool MainWindow::selectMap()
         map_->updateScrollRanges();
         game_.display.screenMode = ScreenMode::MapPreview;
         // The preview shows the continents, each in a colour of its own.
-        for (int t = 1; t <= game_.territoryCount; ++t) {
-            const int c = game_.territories[t].continent;
-            image_.colourTable[territorySlot(t)] = game_.playerRecords[(c - 1) % kPlayerSlots + 1].colour;
-        }
+        colourByContinent(game_, image_);
         map_->imageReplaced();
         map_->repaintNow();
         UseThisMapDialog::Answer answer = UseThisMapDialog::Answer::Cancelled;

@@ -14,6 +14,7 @@
 #include "shell/main_window.h"
 #include "shell/qt_game_ui.h"
 #include "shell/status_panel.h"
+#include "stats/statistics_commands.h"
 
 namespace orv {
 
@@ -25,9 +26,11 @@ void MainWindow::buildMenus()
     file->addAction(QStringLiteral("New Game"), this, &MainWindow::newGame);
     file->addAction(QStringLiteral("Load Game"), this, &MainWindow::loadGame);
     file->addAction(QStringLiteral("Save Game"), this, &MainWindow::saveGame);
+    file->addAction(QStringLiteral("Load Campaign"), this, &MainWindow::loadCampaign);
     file->addSeparator();
     file->addAction(QStringLiteral("Restart Current Game"), this, &MainWindow::restartGame);
     file->addSeparator();
+    file->addAction(QStringLiteral("Create a Campaign"), this, &MainWindow::createCampaign);
     file->addAction(QStringLiteral("Save Configuration"), this, &MainWindow::saveConfiguration);
     file->addAction(QStringLiteral("Copy Map to Clipboard"), this, &MainWindow::copyMapToClipboard);
     QAction* exit = file->addAction(QStringLiteral("E&xit"), this, &MainWindow::requestExit);
@@ -35,10 +38,32 @@ void MainWindow::buildMenus()
 
     QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
     options->addAction(QStringLiteral("Place Armies Dialog Box"), this, &MainWindow::choosePlacementBox);
+    auto* views = new StatisticsCommands(*this);
     QMenu* statistics = menuBar()->addMenu(QStringLiteral("&Statistics"));
-    statistics->setEnabled(false);
+    statistics->addAction(QStringLiteral("Map Information"), views, &StatisticsCommands::showMapInformation);
+    statistics->addAction(QStringLiteral("Map Text Description"), views,
+                          &StatisticsCommands::showMapDescription);
+    statistics->addAction(QStringLiteral("Campaign Description"), this, &MainWindow::showCampaignDescription);
+    statistics->addSeparator();
+    statistics->addAction(QStringLiteral("Estimated New Armies"), views,
+                          &StatisticsCommands::showEstimatedNewArmies);
+    statistics->addAction(QStringLiteral("Armies and Territories"), views,
+                          &StatisticsCommands::showPlayerStatistics);
+    statistics->addAction(QStringLiteral("Initiated Attack Statistics"), views,
+                          &StatisticsCommands::showAttackMatrix);
+    statistics->addAction(QStringLiteral("Attacker Statistics"), views,
+                          &StatisticsCommands::showAttackStatistics);
+    statistics->addAction(QStringLiteral("&Won/Loss Statistics"), views, &StatisticsCommands::showWonLoss);
     QMenu* graphs = menuBar()->addMenu(QStringLiteral("&Graphs"));
     graphs->addAction(QStringLiteral("Bar Charts"), this, &MainWindow::showBarCharts);
+    graphs->addAction(QStringLiteral("Player Standings"), views, &StatisticsCommands::showPlayerStandings);
+    graphs->addAction(QStringLiteral("Territory Ownership"), views,
+                      &StatisticsCommands::showTerritoryOwnership);
+    graphs->addSeparator();
+    graphs->addAction(QStringLiteral("Continent Grouping Map"), views,
+                      &StatisticsCommands::showContinentGrouping);
+    graphs->addAction(QStringLiteral("Territory Ownership Map"), views,
+                      &StatisticsCommands::showOwnershipMap);
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     QAction* contents =
         help->addAction(QStringLiteral("Show Help Contents"), this, [this] { showHelpContents(this); });

@@ -209,6 +209,7 @@ void MainWindow::leaveGame()
     map_->imageReplaced();
     map_->updateScrollRanges();
     map_->repaintNow();
+    if (game_.state.campaignActive == 1) continueCampaign();
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event)

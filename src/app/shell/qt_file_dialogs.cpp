@@ -1,6 +1,8 @@
 #include "shell/qt_file_dialogs.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
 #include <QMessageBox>
 
 #include "model/limits.h"
@@ -42,6 +44,14 @@ int runBox(QWidget* owner, std::string_view text, std::string_view caption, QMes
     QMessageBox box(icon, toQt(caption), toQt(text), buttons, owner);
     box.setTextFormat(Qt::PlainText);
     box.setEscapeButton(escape);
+    // A short text would leave the caption cut off in the title bar: keep
+    // the box wide enough for it and the title bar's buttons.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        const QFontMetrics metrics(box.font());
+        const int width = metrics.horizontalAdvance(box.windowTitle()) + metrics.height() * 8;
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(),
+                      0, 1, grid->columnCount());
+    }
     keepPlaced(&box, owner);
     return box.exec();
 }
@@ -98,10 +108,18 @@ void configureFileDialog(QFileDialog& dialog, const FileDialogRequest& request)
         dialog.setDefaultSuffix(QString::fromStdString(request.defaultExtension));
 }
 
+void QtFileDialogs::startIn(const std::string& title, const QString& folder)
+{
+    folders_.insert(QString::fromStdString(title), folder);
+}
+
 FileChoice QtFileDialogs::choose(QFileDialog& dialog)
 {
     keepPlaced(&dialog, owner_);
+    const auto folder = folders_.find(dialog.windowTitle());
+    if (folder != folders_.end() && !folder->isEmpty()) dialog.setDirectory(*folder);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    if (folder != folders_.end()) *folder = QFileInfo(dialog.selectedFiles().constFirst()).absolutePath();
     std::string path = toPathBytes(dialog.selectedFiles().constFirst());
     if (path.size() >= static_cast<size_t>(kPathSize)) return {FileDialogOutcome::Failed, path};
     return {FileDialogOutcome::Chosen, path};
