@@ -22,6 +22,7 @@ private slots:
     void readsWhatItIsGiven();
     void aSavedGameGivenAtStartIsPlayedOn();
     void aCampaignGivenAtStartThatCannotBeOpenedLeavesTheTitleScreen();
+    void aShippedCampaignGivenAtStartStartsItsScenario();
 
 private:
     std::unique_ptr<QTemporaryDir> home_;
@@ -116,6 +117,27 @@ void CommandLineTest::aCampaignGivenAtStartThatCannotBeOpenedLeavesTheTitleScree
     QCOMPARE(window.game().flags.noGame, 1);
     QCOMPARE(window.game().display.screenMode, ScreenMode::Title);
     QVERIFY(!window.timerRunning());
+}
+
+void CommandLineTest::aShippedCampaignGivenAtStartStartsItsScenario()
+{
+    // A copy: playing a campaign writes its progress into the file.
+    const QString path = home_->filePath("Orvantis.CMP");
+    const QString shipped = qEnvironmentVariable("ORVANTIS_SOURCE_DIR") + "/resources/campaigns/orvantis.CMP";
+    QVERIFY(QFile::copy(shipped, path));
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.finishStartUp();
+    QStringList shown;
+    for (int i = 0; i < 3; ++i)
+        testing::answerNextModal([&](QWidget* w) { shown << w->windowTitle(); }, 3000);
+    openAtStart(window, {StartRequest::Open::Campaign, path});
+    QCOMPARE(window.game().flags.noGame, 0);
+    QCOMPARE(window.game().state.campaignActive, 1);
+    QVERIFY(window.timerRunning());
+    QVERIFY(window.game().territoryCount > 0);
 }
 
 QTEST_MAIN(CommandLineTest)

@@ -13,6 +13,7 @@ class FileFoldersTest : public QObject {
 
 private slots:
     void savedGamesAndCampaignsStartInTheUsersDataFolder();
+    void theCampaignDialogBringsTheShippedCampaignsOnce();
 };
 
 void FileFoldersTest::savedGamesAndCampaignsStartInTheUsersDataFolder()
@@ -34,6 +35,37 @@ void FileFoldersTest::savedGamesAndCampaignsStartInTheUsersDataFolder()
     }
     // Run from the build folder there are no installed maps to start in.
     QCOMPARE(startFolderFor(map), QString());
+}
+
+void FileFoldersTest::theCampaignDialogBringsTheShippedCampaignsOnce()
+{
+    // The installed layout beside this program: bin/../share/orvantis.
+    const QDir share(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/orvantis/campaigns"));
+    QVERIFY(share.mkpath(QStringLiteral(".")));
+    QFile shipped(share.filePath(QStringLiteral("Test.CMP")));
+    QVERIFY(shipped.open(QIODevice::WriteOnly));
+    shipped.write("shipped");
+    shipped.close();
+    QFile::setPermissions(shipped.fileName(), QFileDevice::ReadOwner);  // as installed: read-only
+    QTemporaryDir data;
+    qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
+    const QString mine = data.filePath(QStringLiteral("orvantis/Test.CMP"));
+
+    const FileDialogRequest campaign{"", {{"Campaigns (*.CMP)", "*.CMP"}}, "CMP"};
+    QCOMPARE(startFolderFor(campaign), data.filePath(QStringLiteral("orvantis")));
+    QFile copy(mine);
+    QVERIFY(copy.open(QIODevice::ReadWrite));  // the player's copy can record progress
+    QCOMPARE(copy.readAll(), QByteArray("shipped"));
+    copy.resize(0);
+    copy.write("played");
+    copy.close();
+    // A campaign the player has begun is never replaced.
+    startFolderFor(campaign);
+    QVERIFY(copy.open(QIODevice::ReadOnly));
+    QCOMPARE(copy.readAll(), QByteArray("played"));
+    copy.close();
+    QFile::setPermissions(shipped.fileName(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QVERIFY(QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../share")).removeRecursively());
 }
 
 QTEST_MAIN(FileFoldersTest)

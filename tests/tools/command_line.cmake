@@ -1,6 +1,6 @@
 # Every program answers --help (usage, options, an example; exit 0) and
 # --version, and refuses an unknown option with its usage on stderr (exit 2).
-set(command_line_programs orvantis orvantis-sim orvantis-mapmaker orvantis-soak-configs)
+set(command_line_programs orvantis orvantis-sim orvantis-mapmaker orvantis-soak-configs orvantis-campaignmaker)
 foreach(program ${command_line_programs})
   if(TARGET ${program})
     add_test(NAME command_line.${program}

@@ -1,6 +1,7 @@
-// orvantis-screenshots OUTDIR: plays the opening of a first game in the real
-// main window, from the title screen to the first placement of armies, opens
-// the help window, and writes a PNG of each step into OUTDIR.
+// orvantis-screenshots OUTDIR SAVED-GAME: plays the opening of a first game in
+// the real main window, from the title screen to the first placement of
+// armies, opens the help window, then loads SAVED-GAME and opens every
+// statistics view on it, and writes a PNG of each step into OUTDIR.
 //
 // What it shows depends only on what it is given: the built-in settings (run
 // it with an empty XDG_CONFIG_HOME), the built-in Orvantis map, the generator
@@ -12,10 +13,15 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QMenu>
+#include <QMenuBar>
 #include <QScreen>
 #include <QTimer>
 #include <cstdio>
 #include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "help/help_window.h"
 #include "model/game.h"
@@ -97,11 +103,12 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("orvantis"));
     // A blinking text cursor would make two runs differ.
     QApplication::setCursorFlashTime(0);
-    if (argc != 2) {
-        std::fprintf(stderr, "Usage: orvantis-screenshots OUTDIR\n");
+    if (argc != 3) {
+        std::fprintf(stderr, "Usage: orvantis-screenshots OUTDIR SAVED-GAME.SAV\n");
         return 2;
     }
     outDir = QString::fromLocal8Bit(argv[1]);
+    const std::string midGame = argv[2];
     QDir().mkpath(outDir);
 
     orv::MainWindow window;
@@ -112,7 +119,10 @@ int main(int argc, char* argv[])
     settle(500);
     shoot(&window, QStringLiteral("title.png"));
 
-    answerDialogs([&](QDialog* dialog) {
+    // What the dialog that opens next gets; false rejects it.
+    std::function<bool(QDialog*)> answer;
+    answerDialogs([&](QDialog* dialog) { return answer && answer(dialog); });
+    answer = [&](QDialog* dialog) {
         const QString title = dialog->windowTitle();
         if (title == QLatin1String("Map Selection")) {
             shoot(&window, QStringLiteral("map-selection.png"), dialog);
@@ -123,7 +133,7 @@ int main(int argc, char* argv[])
             return clickButton(dialog, QStringLiteral("YES"));
         }
         return false;
-    });
+    };
     window.newGame();
     // Player 1, the one human player of the built-in settings, is to place
     // the first new armies of the game.
@@ -145,5 +155,53 @@ int main(int argc, char* argv[])
     settle(300);
     shoot(help, QStringLiteral("help-search.png"));
     help->close();
+
+    // Every statistics view of a saved game between four computer players,
+    // in round 15, with the step timer stopped so that nothing moves on.
+    answer = [&](QDialog* dialog) { return clickButton(dialog, QStringLiteral("&Yes")); };
+    window.loadGameFrom(midGame);
+    if (g.flags.noGame != 0) {
+        std::fprintf(stderr, "orvantis-screenshots: cannot load %s\n", midGame.c_str());
+        return 1;
+    }
+    window.setStepTimer(false);
+    settle(300);
+    const std::vector<std::pair<QString, QString>> views = {
+        {"Map Information", "stats-map-information.png"},
+        {"Map Text Description", "stats-map-description.png"},
+        {"Estimated New Armies", "stats-estimated-new-armies.png"},
+        {"Armies and Territories", "stats-player-statistics.png"},
+        {"Initiated Attack Statistics", "stats-attacks-initiated.png"},
+        {"Attacker Statistics", "stats-attack-statistics.png"},
+        {"&Won/Loss Statistics", "stats-won-loss-statistics.png"},
+        {"Player Standings", "stats-player-standings.png"},
+        {"Territory Ownership", "stats-territory-ownership.png"},
+        {"Continent Grouping Map", "stats-continent-grouping-map.png"},
+        {"Territory Ownership Map", "stats-territory-ownership-map.png"},
+    };
+    for (const auto& [command, file] : views) {
+        QAction* action = nullptr;
+        for (QAction* menu : window.menuBar()->actions())
+            if (menu->menu())
+                for (QAction* entry : menu->menu()->actions())
+                    if (entry->text() == command) action = entry;
+        if (!action) {
+            std::fprintf(stderr, "orvantis-screenshots: no command \"%s\"\n", qPrintable(command));
+            ++failures;
+            continue;
+        }
+        answer = [&, file = file](QDialog* dialog) {
+            shoot(&window, file, dialog);
+            if (file == QLatin1String("stats-player-standings.png")) {
+                clickButton(dialog, QStringLiteral("Territories"));
+                settle(300);
+                shoot(&window, QStringLiteral("stats-player-standings-territories.png"), dialog);
+            }
+            dialog->reject();
+            return true;
+        };
+        action->trigger();
+        settle(200);
+    }
     return failures == 0 ? 0 : 1;
 }

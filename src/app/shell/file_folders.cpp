@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace orv {
@@ -34,8 +36,24 @@ QString installedDataFolder()
     return data.exists() ? data.canonicalPath() : QString();
 }
 
+void copyShippedCampaigns()
+{
+    const QString installed = installedDataFolder();
+    const QString mine = userFilesFolder();
+    if (installed.isEmpty() || mine.isEmpty()) return;
+    const QDir shipped(QDir(installed).filePath(QStringLiteral("campaigns")));
+    for (const QFileInfo& file : shipped.entryInfoList({QStringLiteral("*.CMP")}, QDir::Files)) {
+        const QString target = QDir(mine).filePath(file.fileName());
+        if (QFileInfo::exists(target)) continue;
+        if (QFile::copy(file.filePath(), target))
+            QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                              QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    }
+}
+
 QString startFolderFor(const FileDialogRequest& request)
 {
+    if (asks(request, "*.CMP")) copyShippedCampaigns();
     if (asks(request, "*.SAV") || asks(request, "*.CMP")) return userFilesFolder();
     if (asks(request, "*.MAP")) {
         const QString installed = installedDataFolder();

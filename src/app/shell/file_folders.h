@@ -20,4 +20,10 @@ QString installedDataFolder();
 // are any, else empty (Qt's own choice, the working folder).
 QString startFolderFor(const FileDialogRequest& request);
 
+// Copies every campaign installed with the game that the user's files folder
+// does not hold yet into it: a campaign file records how far its player has
+// come, and the installed copy cannot be written. Files already there are
+// never replaced.
+void copyShippedCampaigns();
+
 }  // namespace orv
