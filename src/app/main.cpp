@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <cstdio>
 
+#include "shell/application_names.h"
 #include "shell/main_window.h"
 #include "startup/command_line.h"
 #include "startup/open_at_start.h"
@@ -21,8 +22,7 @@ int main(int argc, char* argv[])
     }
 
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("orvantis"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Orvantis"));
+    orv::nameApplication();
     QApplication::setApplicationVersion(QStringLiteral(ORVANTIS_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.orvantis.Orvantis"));
     QIcon icon;

@@ -60,7 +60,7 @@ bool dealScenario(const ScriptedScenario& s, Game& g, MapImage& image, std::stri
     applyDefaults(g);
     applyDefaultPalette(g);
     QuietUi ui;
-    g.state.mapSource = s.mapSource == 0 ? MapSource::Orvantis : MapSource::Australia;
+    g.state.mapSource = s.mapSource;
     if (!loadMap(g, image, ui)) {
         error = "the built-in map does not load: " + ui.firstMessage;
         return false;
@@ -121,7 +121,7 @@ bool dealScenario(const ScriptedScenario& s, Game& g, MapImage& image, std::stri
     g.playerRecords[human].kind = Balanced;
     for (int t = 1; t <= g.territoryCount; ++t) g.territories[t].owner = 0;
     g.flags.noGame = 0;
-    g.state.gamePhase = GamePhase::SetUp;
+    enterPhase(g, GamePhase::SetUp);
     g.rng.seed(s.seed);
     for (int step = 0; step < 100 && g.state.gamePhase != GamePhase::RoundStart; ++step) gameStep(g, ui, 0);
     g.playerRecords[human].kind = Human;

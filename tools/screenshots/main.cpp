@@ -1,207 +1,123 @@
-// orvantis-screenshots OUTDIR SAVED-GAME: plays the opening of a first game in
-// the real main window, from the title screen to the first placement of
-// armies, opens the help window, then loads SAVED-GAME and opens every
-// statistics view on it, and writes a PNG of each step into OUTDIR.
-//
-// What it shows depends only on what it is given: the built-in settings (run
-// it with an empty XDG_CONFIG_HOME), the built-in Orvantis map, the generator
-// seeded with 1, a 1024 x 720 window at the screen's top left corner, and the
-// screen's fonts. scripts/make-screenshots runs it under Xvfb.
+// Usage: orvantis-dialog-shots OUTPUT_FOLDER
+// Opens every dialog of the Options menu's set-up commands from its menu
+// entry, waits until the window manager has framed it, and saves the screen
+// area under it (frame included) as OUTPUT_FOLDER/<name>.png.
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDialog>
 #include <QDir>
-#include <QElapsedTimer>
-#include <QEventLoop>
-#include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QScreen>
 #include <QTimer>
+
 #include <cstdio>
 #include <functional>
-#include <string>
-#include <utility>
 #include <vector>
 
-#include "help/help_window.h"
-#include "model/game.h"
 #include "shell/main_window.h"
 
 namespace {
 
-QString outDir;
-int failures = 0;
+struct Shot {
+    QString menuEntry;  // empty: the dialog opens from the previous shot's action
+    QString file;
+    QString closeWith;  // text of the button that leaves the dialog; empty: reject
+};
 
-void settle(int ms)
+QAbstractButton* buttonNamed(QWidget* w, const QString& name)
 {
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
+    for (auto* b : w->findChildren<QAbstractButton*>())
+        if (b->accessibleName() == name || b->text() == name) return b;
+    return nullptr;
 }
 
-bool waitFor(const std::function<bool()>& done, int ms)
+QAction* menuAction(QMainWindow& window, const QString& text)
 {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > ms) return false;
-        settle(20);
-    }
-    return true;
-}
-
-// The screen's pixels under widget and the dialog open over it, so that
-// the dialog shows whole where it stands.
-void shoot(const QWidget* widget, const QString& name, const QWidget* dialog = nullptr)
-{
-    QRect area(widget->mapToGlobal(QPoint(0, 0)), widget->size());
-    if (dialog) area = area.united(QRect(dialog->mapToGlobal(QPoint(0, 0)), dialog->size()));
-    const QPixmap picture = widget->screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height());
-    const QString path = QDir(outDir).filePath(name);
-    if (!picture.save(path, "PNG")) {
-        std::fprintf(stderr, "orvantis-screenshots: cannot write %s\n", qPrintable(path));
-        ++failures;
-        return;
-    }
-    std::printf("%s\n", qPrintable(path));
-}
-
-bool clickButton(QWidget* root, const QString& text)
-{
-    for (auto* button : root->findChildren<QAbstractButton*>())
-        if (button->text() == text && button->isVisible()) {
-            button->click();
-            return true;
-        }
-    return false;
-}
-
-// Answers each modal dialog by its title; a dialog it has no answer for is
-// rejected so that nothing hangs.
-void answerDialogs(const std::function<bool(QDialog*)>& answer)
-{
-    auto* timer = new QTimer(qApp);
-    QObject::connect(timer, &QTimer::timeout, [answer] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible()) return;
-        settle(300);  // let it paint
-        if (!answer(dialog)) {
-            std::fprintf(stderr, "orvantis-screenshots: unexpected dialog \"%s\"\n",
-                         qPrintable(dialog->windowTitle()));
-            ++failures;
-            dialog->reject();
-        }
-    });
-    timer->start(50);
+    for (QAction* menu : window.menuBar()->actions())
+        if (menu->menu())
+            for (QAction* a : menu->menu()->actions())
+                if (a->text() == text) return a;
+    return nullptr;
 }
 
 }  // namespace
 
-int main(int argc, char* argv[])
+int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("orvantis"));
-    // A blinking text cursor would make two runs differ.
-    QApplication::setCursorFlashTime(0);
-    if (argc != 3) {
-        std::fprintf(stderr, "Usage: orvantis-screenshots OUTDIR SAVED-GAME.SAV\n");
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: orvantis-dialog-shots OUTPUT_FOLDER\n");
         return 2;
     }
-    outDir = QString::fromLocal8Bit(argv[1]);
-    const std::string midGame = argv[2];
-    QDir().mkpath(outDir);
-
+    const QDir out(QString::fromLocal8Bit(argv[1]));
     orv::MainWindow window;
-    window.setGeometry(0, 0, 1024, 720);
+    window.resize(1100, 820);
+    window.move(0, 0);
     window.show();
-    window.game().rng.seed(1);
     window.finishStartUp();
-    settle(500);
-    shoot(&window, QStringLiteral("title.png"));
 
-    // What the dialog that opens next gets; false rejects it.
-    std::function<bool(QDialog*)> answer;
-    answerDialogs([&](QDialog* dialog) { return answer && answer(dialog); });
-    answer = [&](QDialog* dialog) {
-        const QString title = dialog->windowTitle();
-        if (title == QLatin1String("Map Selection")) {
-            shoot(&window, QStringLiteral("map-selection.png"), dialog);
-            return clickButton(dialog, QStringLiteral("OK"));
-        }
-        if (title == QLatin1String("Use This Map?")) {
-            shoot(&window, QStringLiteral("use-this-map.png"), dialog);
-            return clickButton(dialog, QStringLiteral("YES"));
-        }
-        return false;
+    const std::vector<Shot> shots = {
+        {"Game Setup", "setup-game-setup", "OK"},
+        {"Player Setup", "setup-player-setup", "Edit player 2"},
+        {"", "setup-individual-player-setup", "OK"},
+        {"", "", "Player 3"},
+        {"", "setup-player-colour", ""},
+        {"", "", "OK"},
+        {"Display", "setup-display-settings", "OK"},
+        {"Sound", "setup-sound-settings", "OK"},
+        {"Colors", "setup-map-colors", "Ocean:"},
+        {"", "setup-map-colour", ""},
+        {"", "", "OK"},
     };
-    window.newGame();
-    // Player 1, the one human player of the built-in settings, is to place
-    // the first new armies of the game.
-    const orv::Game& g = window.game();
-    if (!waitFor(
-            [&] { return g.state.gamePhase == orv::GamePhase::PlaceSelect && g.state.currentPlayer == 1; },
-            120000)) {
-        std::fprintf(stderr, "orvantis-screenshots: the game did not reach player 1's placement\n");
-        return 1;
-    }
-    settle(500);
-    shoot(&window, QStringLiteral("first-placement.png"));
-
-    orv::HelpWindow* help = orv::showHelpContents(&window);
-    help->setGeometry(40, 30, 900, 640);
-    settle(500);
-    shoot(help, QStringLiteral("help-contents.png"));
-    help->search(QStringLiteral("blockade"));
-    settle(300);
-    shoot(help, QStringLiteral("help-search.png"));
-    help->close();
-
-    // Every statistics view of a saved game between four computer players,
-    // in round 15, with the step timer stopped so that nothing moves on.
-    answer = [&](QDialog* dialog) { return clickButton(dialog, QStringLiteral("&Yes")); };
-    window.loadGameFrom(midGame);
-    if (g.flags.noGame != 0) {
-        std::fprintf(stderr, "orvantis-screenshots: cannot load %s\n", midGame.c_str());
-        return 1;
-    }
-    window.setStepTimer(false);
-    settle(300);
-    const std::vector<std::pair<QString, QString>> views = {
-        {"Map Information", "stats-map-information.png"},
-        {"Map Text Description", "stats-map-description.png"},
-        {"Estimated New Armies", "stats-estimated-new-armies.png"},
-        {"Armies and Territories", "stats-player-statistics.png"},
-        {"Initiated Attack Statistics", "stats-attacks-initiated.png"},
-        {"Attacker Statistics", "stats-attack-statistics.png"},
-        {"&Won/Loss Statistics", "stats-won-loss-statistics.png"},
-        {"Player Standings", "stats-player-standings.png"},
-        {"Territory Ownership", "stats-territory-ownership.png"},
-        {"Continent Grouping Map", "stats-continent-grouping-map.png"},
-        {"Territory Ownership Map", "stats-territory-ownership-map.png"},
-    };
-    for (const auto& [command, file] : views) {
-        QAction* action = nullptr;
-        for (QAction* menu : window.menuBar()->actions())
-            if (menu->menu())
-                for (QAction* entry : menu->menu()->actions())
-                    if (entry->text() == command) action = entry;
-        if (!action) {
-            std::fprintf(stderr, "orvantis-screenshots: no command \"%s\"\n", qPrintable(command));
-            ++failures;
-            continue;
+    size_t next = 0;
+    int failures = 0;
+    QPointer<QWidget> lastDialog;
+    QTimer poll;
+    std::function<void()> openNext = [&] {
+        if (next >= shots.size()) {
+            QTimer::singleShot(0, &app, [&] { app.exit(failures ? 1 : 0); });
+            return;
         }
-        answer = [&, file = file](QDialog* dialog) {
-            shoot(&window, file, dialog);
-            if (file == QLatin1String("stats-player-standings.png")) {
-                clickButton(dialog, QStringLiteral("Territories"));
-                settle(300);
-                shoot(&window, QStringLiteral("stats-player-standings-territories.png"), dialog);
+        if (!shots[next].menuEntry.isEmpty()) {
+            QAction* a = menuAction(window, shots[next].menuEntry);
+            if (!a) {
+                std::fprintf(stderr, "no menu entry %s\n", qPrintable(shots[next].menuEntry));
+                app.exit(1);
+                return;
             }
-            dialog->reject();
-            return true;
-        };
-        action->trigger();
-        settle(200);
-    }
-    return failures == 0 ? 0 : 1;
+            QTimer::singleShot(0, a, &QAction::trigger);
+        }
+        poll.start(50);
+    };
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || modal == lastDialog.data() || !modal->isVisible()) return;
+        poll.stop();
+        lastDialog = modal;
+        // Give the window manager time to frame and the dialog to paint.
+        QTimer::singleShot(600, modal, [&, modal] {
+            const Shot& shot = shots[next];
+            if (!shot.file.isEmpty()) {
+                const QRect frame = modal->frameGeometry().adjusted(-8, -8, 8, 8);
+                const QPixmap picture =
+                    modal->screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
+                if (!picture.save(out.filePath(shot.file + ".png"))) ++failures;
+                std::printf("%s: %dx%d\n", qPrintable(shot.file), frame.width(), frame.height());
+            }
+            ++next;
+            if (shot.closeWith.isEmpty()) {
+                QMetaObject::invokeMethod(modal, "reject", Qt::QueuedConnection);
+            } else if (QAbstractButton* b = buttonNamed(modal, shot.closeWith)) {
+                QTimer::singleShot(0, b, &QAbstractButton::click);
+            } else {
+                std::fprintf(stderr, "%s: no button %s\n", qPrintable(shot.file), qPrintable(shot.closeWith));
+                ++failures;
+                QMetaObject::invokeMethod(modal, "reject", Qt::QueuedConnection);
+            }
+            lastDialog = modal;
+            openNext();
+        });
+    });
+    openNext();
+    return app.exec();
 }
