@@ -15,10 +15,12 @@
 #include "rules/game_step.h"
 #include "shell/army_count_box.h"
 #include "shell/battle_log_panel.h"
+#include "shell/game_summary_dialog.h"
 #include "shell/main_window.h"
 #include "shell/odds_panel.h"
 #include "shell/qt_game_ui.h"
 #include "shell/status_panel.h"
+#include "shell/turn_line.h"
 
 using namespace orv;
 
@@ -98,6 +100,7 @@ private slots:
     void showsTheOddsOfTheChosenAttackOnly();
     void attackUntilItFallsRepeatsTheClicks();
     void battleLogListsTheAttacksAndSavesThem();
+    void turnLineAndSummaryFollowTheGame();
 
 private:
     MainWindow* window_ = nullptr;
@@ -228,6 +231,42 @@ void OddsPanelTest::battleLogListsTheAttacksAndSavesThem()
     QCOMPARE(QString::fromUtf8(saved.readAll()).trimmed(), window_->battleLog().text().trimmed());
     window_->showBattleLog(false);
     QVERIFY(!window_->battleLogShown());
+}
+
+void OddsPanelTest::turnLineAndSummaryFollowTheGame()
+{
+    Game& g = window_->game();
+    QVERIFY(chooseAttack(g, 4, 3));
+    window_->ui().refreshStatus();
+    g.state.gamePhase = GamePhase::PlaceSelect;
+    g.state.armiesToPlace = 7;
+    QCOMPARE(turnLineText(g), QStringLiteral("To move: Player 1 (human), 7 armies to place"));
+    g.playerRecords[1].kind = Aggressive;
+    g.state.armiesToPlace = 1;
+    QCOMPARE(turnLineText(g), QStringLiteral("To move: Player 1 (computer, Aggressive), 1 army to place"));
+    g.state.gamePhase = GamePhase::SelectAttacker;
+    QCOMPARE(turnLineText(g), QStringLiteral("To move: Player 1 (computer, Aggressive)"));
+    window_->afterStep();
+    QVERIFY(window_->turnLine()->isVisible());
+    QVERIFY(!window_->turnLine()->geometry().intersects(window_->statusPanel()->geometry()));
+    QVERIFY(window_->gameSummary() == nullptr);
+
+    g.state.gamePhase = GamePhase::GameWon;
+    g.state.roundNumber = 12;
+    recountPlayers(g);
+    const Rng before = g.rng;
+    window_->afterStep();
+    GameSummaryDialog* summary = window_->gameSummary();
+    QVERIFY(summary && summary->isVisible());
+    QCOMPARE(summary->winnerText(), QStringLiteral("Player 1 has won the game in round 12."));
+    QCOMPARE(summary->standingsRows(), 4);
+    QCOMPARE(g.rng.state, before.state);
+    QCOMPARE(g.state.gamePhase, GamePhase::GameWon);  // the won game waits for Exit as always
+    if (const QByteArray dir = qgetenv("ORVANTIS_SCREENSHOTS"); !dir.isEmpty())
+        summary->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/game-summary.png"));
+    summary->close();
+    window_->afterStep();
+    QVERIFY(window_->gameSummary() == nullptr || !window_->gameSummary()->isVisible());  // once a game
 }
 
 QTEST_MAIN(OddsPanelTest)

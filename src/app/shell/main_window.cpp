@@ -20,12 +20,15 @@
 #include "shell/blocking_pause.h"
 #include "shell/busy_scope.h"
 #include "shell/extra_settings.h"
+#include "shell/game_summary_dialog.h"
 #include "shell/odds_panel.h"
 #include "shell/qt_file_dialogs.h"
 #include "shell/qt_game_ui.h"
 #include "shell/sound_player.h"
 #include "shell/status_panel.h"
 #include "shell/title_fitting.h"
+#include "shell/turn_line.h"
+#include "stats/statistics_commands.h"
 
 namespace orv {
 namespace {
@@ -161,12 +164,14 @@ void MainWindow::runModal(const std::function<void()>& dialog)
 void MainWindow::createStatusPanel()
 {
     if (!panel_) {
-        log_->clear();  // a new game's log
+        log_->clear();  // a new game's log and summary
+        summaryShown_ = false;
         panel_ = new StatusPanel(game_, shell_, map_->viewport());
         connect(panel_, &StatusPanel::focusToMainWindow, this, [this] { setFocus(); });
         odds_ = new OddsPanel(game_, panel_, map_->viewport());
         odds_->setEnabledByPlayer(ExtraSettings(configPath_).flag(QStringLiteral("oddsPanel"), true));
         connect(odds_, &OddsPanel::pressOnRequested, this, &MainWindow::attackUntilItFalls);
+        turnLine_ = new TurnLine(game_, panel_, map_->viewport());
     }
     setFocus();
 }
@@ -234,6 +239,7 @@ void MainWindow::attackUntilItFalls()
 void MainWindow::destroyStatusPanel()
 {
     delete odds_;
+    delete turnLine_;
     delete panel_;
 }
 
@@ -259,7 +265,35 @@ void MainWindow::runStep(int clicked, bool again)
     const BusyScope busy(game_);
     gameStep(game_, *ui_, clicked);
     if (again && game_.flags.noGame == 0) gameStep(game_, *ui_, 0);
+    afterStep();
+}
+
+void MainWindow::afterStep()
+{
     if (odds_) odds_->refresh();
+    if (turnLine_) turnLine_->refresh();
+    if (game_.flags.noGame != 0 || game_.state.gamePhase != GamePhase::GameWon || summaryShown_) return;
+    summaryShown_ = true;
+    delete summary_;
+    summary_ = new GameSummaryDialog(game_, this);
+    summary_->setAttribute(Qt::WA_DeleteOnClose);
+    auto* views = new StatisticsCommands(*this);
+    views->setParent(summary_);
+    connect(summary_, &GameSummaryDialog::statisticsRequested, views,
+            &StatisticsCommands::showPlayerStatistics);
+    connect(summary_, &GameSummaryDialog::graphsRequested, views, &StatisticsCommands::showPlayerStandings);
+    connect(summary_, &GameSummaryDialog::newGameRequested, this, &MainWindow::newGame, Qt::QueuedConnection);
+    summary_->show();
+}
+
+TurnLine* MainWindow::turnLine()
+{
+    return turnLine_;
+}
+
+GameSummaryDialog* MainWindow::gameSummary()
+{
+    return summary_;
 }
 
 void MainWindow::onMapClicked(QPoint position)

@@ -20,6 +20,8 @@ class MapHighlighter;
 class StatusPanel;
 class OddsPanel;
 class BattleLogPanel;
+class TurnLine;
+class GameSummaryDialog;
 class SoundPlayer;
 class QtGameUi;
 
@@ -43,6 +45,9 @@ public:
     StatusPanel* statusPanel();
     OddsPanel* oddsPanel();
     BattleLogPanel& battleLog() { return *log_; }
+    TurnLine* turnLine();
+    // The window shown once when a game is won; null before.
+    GameSummaryDialog* gameSummary();
     QtGameUi& ui() { return *ui_; }
     bool timerRunning() const { return timer_.isActive(); }
     const std::string& configurationFile() const { return configPath_; }
@@ -88,6 +93,9 @@ public:
     // territory falls or the attacker is down to the panel's limit.
     void attackUntilItFalls();
     void showOddsPanel(bool on);
+    // After a step (also for tests): the odds, the turn line and, once a
+    // game is won, its summary.
+    void afterStep();
     void showBattleLog(bool on);
     bool battleLogShown() const;
     // The battle log's "Save as Text...": a file dialog, then the text.
@@ -121,6 +129,7 @@ private:
     // territory a click hit (-1 beside every territory, 0 for the timer and a
     // restart). With again, a second timer step follows while a game goes on.
     void runStep(int clicked, bool again = false);
+
     void onMapClicked(QPoint position);
     bool selectMap();
     void showLoadingScreen();
@@ -150,7 +159,10 @@ private:
     std::unique_ptr<SoundPlayer> sounds_;
     QPointer<StatusPanel> panel_;    // owned by the map's viewport, its parent
     QPointer<OddsPanel> odds_;       // likewise
+    QPointer<TurnLine> turnLine_;    // likewise
     BattleLogPanel* log_ = nullptr;  // in a dock of the window
+    QPointer<GameSummaryDialog> summary_;
+    bool summaryShown_ = false;  // for the game on the board
     QWidget* logDock_ = nullptr;
     std::unique_ptr<QtGameUi> ui_;
     Campaign campaign_;

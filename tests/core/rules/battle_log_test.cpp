@@ -20,7 +20,8 @@ public:
 // generator they are the same values, and nothing else was drawn.
 TEST(BattleLog, RecordsEveryDrawOfTheBattle)
 {
-    for (int scoring : {ScoringWeighted, ScoringDice, ScoringEvenChances, ScoringWildlyRandom, ScoringPureLogic})
+    for (int scoring :
+         {ScoringWeighted, ScoringDice, ScoringEvenChances, ScoringWildlyRandom, ScoringPureLogic})
         for (bool penalty : {false, true}) {
             SCOPED_TRACE(::testing::Message() << "scoring " << scoring << " penalty " << penalty);
             auto g = makeGame({2, 2}, 17);
