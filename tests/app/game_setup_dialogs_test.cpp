@@ -229,8 +229,9 @@ void GameSetupDialogsTest::optionsMenuHasTheSetUpCommandsInOrder()
     for (QAction* menu : s.window->menuBar()->actions())
         if (menu->text() == QStringLiteral("&Options"))
             for (QAction* a : menu->menu()->actions()) entries << (a->isSeparator() ? "-" : a->text());
+    // The table's entries, then our own behind a separator.
     QCOMPARE(entries, (QStringList{"Game Setup", "Player Setup", "Display", "Sound", "Colors",
-                                   "Place Armies Dialog Box"}));
+                                   "Place Armies Dialog Box", "-", "Show Battle Odds", "Show Battle Log"}));
 }
 
 QTEST_MAIN(GameSetupDialogsTest)

@@ -95,6 +95,7 @@ class OddsPanelTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
     void showsTheOddsOfTheChosenAttackOnly();
@@ -103,9 +104,16 @@ private slots:
     void turnLineAndSummaryFollowTheGame();
 
 private:
+    QTemporaryDir config_;  // this program's own settings, whatever the other tests switch
     MainWindow* window_ = nullptr;
     Answerer* answerer_ = nullptr;
 };
+
+void OddsPanelTest::initTestCase()
+{
+    QVERIFY(config_.isValid());
+    qputenv("XDG_CONFIG_HOME", config_.path().toLocal8Bit());
+}
 
 void OddsPanelTest::init()
 {
@@ -137,7 +145,7 @@ void OddsPanelTest::showsTheOddsOfTheChosenAttackOnly()
     QVERIFY(chooseAttack(g, 12, 5));
     window_->ui().refreshTerritoryColors(-1);
     window_->ui().refreshStatus();
-    odds->refresh();
+    window_->afterStep();
     QVERIFY(odds->isVisible());
     QVERIFY(odds->captureNextText().endsWith(QLatin1Char('%')));
     QVERIFY(odds->capturePressingText().endsWith(QLatin1Char('%')));

@@ -16,7 +16,8 @@ namespace {
 QString nameOf(const Game& g, int p)
 {
     const auto& name = g.playerRecords[p].name;
-    const QString text = QString::fromLatin1(name.data(), static_cast<int>(strnlen(name.data(), name.size())));
+    const QString text =
+        QString::fromLatin1(name.data(), static_cast<int>(strnlen(name.data(), name.size())));
     return text.isEmpty() ? QStringLiteral("Player %1").arg(p) : text;
 }
 
@@ -43,14 +44,22 @@ GameSummaryDialog::GameSummaryDialog(const Game& g, QWidget* parent)
     ui_->standings->setRowCount(static_cast<int>(players.size()));
     for (int row = 0; row < static_cast<int>(players.size()); ++row) {
         const Player& p = g.playerRecords[players[static_cast<size_t>(row)]];
-        const QStringList cells{nameOf(g, players[static_cast<size_t>(row)]), QString::number(p.ownedTerritories),
-                                QString::number(p.ownedArmies),
-                                p.status == StatusDead ? QStringLiteral("Eliminated") : QStringLiteral("In the game")};
+        const QStringList cells{
+            nameOf(g, players[static_cast<size_t>(row)]), QString::number(p.ownedTerritories),
+            QString::number(p.ownedArmies),
+            p.status == StatusDead ? QStringLiteral("Eliminated") : QStringLiteral("In the game")};
         for (int column = 0; column < cells.size(); ++column)
             ui_->standings->setItem(row, column, new QTableWidgetItem(cells[column]));
     }
     ui_->standings->verticalHeader()->hide();
     ui_->standings->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // Every player in sight without scrolling.
+    ui_->standings->resizeRowsToContents();
+    int rowsHeight =
+        ui_->standings->horizontalHeader()->sizeHint().height() + 2 * ui_->standings->frameWidth();
+    for (int row = 0; row < ui_->standings->rowCount(); ++row) rowsHeight += ui_->standings->rowHeight(row);
+    ui_->standings->setMinimumHeight(rowsHeight);
+    ui_->standings->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(ui_->statisticsButton, &QPushButton::clicked, this, &GameSummaryDialog::statisticsRequested);
     connect(ui_->graphsButton, &QPushButton::clicked, this, &GameSummaryDialog::graphsRequested);
     connect(ui_->newGameButton, &QPushButton::clicked, this, [this] {
@@ -58,6 +67,7 @@ GameSummaryDialog::GameSummaryDialog(const Game& g, QWidget* parent)
         emit newGameRequested();
     });
     connect(ui_->closeButton, &QPushButton::clicked, this, &QDialog::close);
+    adjustSize();
     resize(std::max(width(), 460), height());
 }
 

@@ -25,7 +25,8 @@ QString personality(int32_t kind)
 
 bool placing(GamePhase phase)
 {
-    return phase == GamePhase::ArmiesComputed || phase == GamePhase::PlaceSelect || phase == GamePhase::PlaceAmount;
+    return phase == GamePhase::ArmiesComputed || phase == GamePhase::PlaceSelect ||
+           phase == GamePhase::PlaceAmount;
 }
 
 }  // namespace
@@ -35,18 +36,23 @@ QString turnLineText(const Game& g)
     const int p = g.state.currentPlayer;
     if (g.flags.noGame != 0 || g.state.roundNumber < 1 || !isPlayerSlot(p)) return QString();
     const Player& player = g.playerRecords[p];
-    QString name = QString::fromLatin1(player.name.data(), static_cast<int>(strnlen(player.name.data(), player.name.size())));
+    QString name = QString::fromLatin1(player.name.data(),
+                                       static_cast<int>(strnlen(player.name.data(), player.name.size())));
     if (name.isEmpty()) name = QStringLiteral("Player %1").arg(p);
-    if (g.state.gamePhase == GamePhase::GameWon) return QStringLiteral("%1 has won in round %2").arg(name).arg(g.state.roundNumber);
-    QString text = isHuman(player) ? QStringLiteral("To move: %1 (human)").arg(name)
-                                   : QStringLiteral("To move: %1 (computer, %2)").arg(name, personality(player.kind));
+    if (g.state.gamePhase == GamePhase::GameWon)
+        return QStringLiteral("%1 has won in round %2").arg(name).arg(g.state.roundNumber);
+    QString text = isHuman(player)
+                       ? QStringLiteral("To move: %1 (human)").arg(name)
+                       : QStringLiteral("To move: %1 (computer, %2)").arg(name, personality(player.kind));
     const int32_t toPlace = g.state.armiesToPlace;
     if (placing(g.state.gamePhase) && toPlace > 0)
-        text += toPlace == 1 ? QStringLiteral(", 1 army to place") : QStringLiteral(", %1 armies to place").arg(toPlace);
+        text += toPlace == 1 ? QStringLiteral(", 1 army to place")
+                             : QStringLiteral(", %1 armies to place").arg(toPlace);
     return text;
 }
 
-TurnLine::TurnLine(const Game& game, QWidget* anchor, QWidget* client) : QLabel(client), game_(game), anchor_(anchor)
+TurnLine::TurnLine(const Game& game, QWidget* anchor, QWidget* client)
+    : QLabel(client), game_(game), anchor_(anchor)
 {
     setFrameShape(QFrame::Panel);
     setFrameShadow(QFrame::Raised);
