@@ -17,6 +17,7 @@
 #include "map_preview.h"
 #include "map_report.h"
 #include "map_source.h"
+#include "model/regular_file.h"
 #include "model/text_field.h"
 #include "persistence/map_file_writer.h"
 
@@ -73,14 +74,13 @@ int runInfo(const std::string& path, bool blob, const QString& pngPath, const QS
     g->palette = startingPalette();
     bool loaded = false;
     if (blob) {
-        QFile file(QString::fromStdString(path));
-        if (!file.open(QIODevice::ReadOnly)) {
+        // No more than the layout can hold, and only from a regular file.
+        const auto bytes = readRegularFileStart(path, kMaxMapFileBytes);
+        if (!bytes) {
             std::cerr << "Unable to open file '" << path << "'\n";
             return 2;
         }
-        const QByteArray bytes = file.readAll();
-        const auto* data = reinterpret_cast<const uint8_t*>(bytes.constData());
-        loaded = readInternalMapBlob({data, static_cast<size_t>(bytes.size())}, *g, image, messages);
+        loaded = readInternalMapBlob(*bytes, *g, image, messages);
     } else {
         if (path.size() >= kPathSize) {
             std::cerr << "The path '" << path << "' is longer than the " << kPathSize - 1

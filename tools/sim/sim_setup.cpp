@@ -1,11 +1,10 @@
 #include "sim_setup.h"
 
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "map/map_files.h"
 #include "map/map_image.h"
+#include "model/regular_file.h"
 #include "model/text_field.h"
 #include "persistence/configuration.h"
 #include "persistence/defaults.h"
@@ -16,12 +15,14 @@ namespace orv::sim {
 
 namespace {
 
-bool readWholeFile(const std::string& path, std::vector<uint8_t>& bytes)
+// No more than the largest map the readers take: a device or an endless
+// file is not read into memory.
+bool readMapBytes(const std::string& path, std::vector<uint8_t>& bytes)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
+    auto read = readRegularFileStart(path, kMaxMapFileBytes);
+    if (!read) return false;
+    bytes = std::move(*read);
+    return true;
 }
 
 std::string describe(const QuietUi& ui, const std::string& fallback)
@@ -38,7 +39,7 @@ bool loadSimMap(Game& g, MapImage& image, const std::string& spec, std::string& 
         loaded = loadMap(g, image, ui);
     } else {
         std::vector<uint8_t> bytes;
-        if (!readWholeFile(spec, bytes) || bytes.empty()) {
+        if (!readMapBytes(spec, bytes) || bytes.empty()) {
             error = "cannot read map file " + spec;
             return false;
         }

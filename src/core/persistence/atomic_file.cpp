@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "model/regular_file.h"
+
 namespace orv {
 namespace {
 
@@ -96,24 +98,7 @@ bool writeFileReporting(const std::string& path, std::span<const uint8_t> data, 
 
 std::optional<std::vector<uint8_t>> readFileStart(const std::string& path, size_t maxBytes)
 {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-        ::close(fd);
-        return std::nullopt;
-    }
-    std::vector<uint8_t> bytes;
-    uint8_t buffer[65536];
-    while (bytes.size() < maxBytes) {
-        const size_t want = std::min(sizeof buffer, maxBytes - bytes.size());
-        const ssize_t n = ::read(fd, buffer, want);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;  // a read error counts as the end: the decoders refuse what is missing
-        bytes.insert(bytes.end(), buffer, buffer + n);
-    }
-    ::close(fd);
-    return bytes;
+    return readRegularFileStart(path, maxBytes);
 }
 
 std::string fillIn(std::string_view text, std::string_view value)

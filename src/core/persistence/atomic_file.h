@@ -43,8 +43,8 @@ bool writeFileReporting(const std::string& path, std::span<const uint8_t> data, 
                         std::string_view cannotCreateText, std::string_view caption,
                         const WriteCall& write = {});
 
-// The first maxBytes bytes of a file (fewer when it is shorter); empty when it
-// cannot be opened.
+// The first maxBytes bytes of a file (fewer when it is shorter); nothing when
+// it is no regular file, cannot be opened or a read fails (readRegularFileStart).
 std::optional<std::vector<uint8_t>> readFileStart(const std::string& path, size_t maxBytes);
 
 // "Unable to open file '%s'" and the like: every %s replaced by value.
