@@ -372,7 +372,7 @@ TEST_F(CampaignPlay, FailedWritesLeaveTheCampaignFileIntact)
     answerScenario(save, "again");
     EXPECT_EQ(addScenario(*g, campaign, image, loader, ports, ports, testing::DiskFullAfter{2000}), 0);
     EXPECT_EQ(fileBytes(campaignPath), before);
-    EXPECT_EQ(ports.lastText(), shortWriteText(campaignPath));
+    EXPECT_EQ(ports.lastText(), shortWriteText(campaignPath, true));
     EXPECT_EQ(ports.lastCaption(), "Unable to modify campaign file");
 
     EXPECT_EQ(advanceCampaign(campaign, ports, testing::DiskFullAfter{100}), 0);

@@ -70,12 +70,16 @@ struct KindCase {
 };
 
 const KindCase kKinds[] = {
-    {"folder", Kind::Folder},     {"fifo", Kind::Fifo},           {"link to a fifo", Kind::LinkToFifo},
-    {"device", Kind::Device},     {"read error", Kind::ReadError},
+    {"folder", Kind::Folder},
+    {"fifo", Kind::Fifo},
+    {"link to a fifo", Kind::LinkToFifo},
+    {"device", Kind::Device},
+    {"read error", Kind::ReadError},
 };
 
 // Runs check on a path of the case's kind, under a watch when it is a pipe.
-void withPathOf(Kind kind, const std::filesystem::path& folder, const std::function<void(const std::string&)>& check)
+void withPathOf(Kind kind, const std::filesystem::path& folder,
+                const std::function<void(const std::string&)>& check)
 {
     switch (kind) {
         case Kind::Folder:

@@ -273,7 +273,7 @@ TEST_F(SavedGameFile, ASaveThatFailsHalfwayLeavesTheEarlierSaveIntact)
     ports.choose(path);
     EXPECT_EQ(saveGame(*g, colourTable(), ports, ports, testing::DiskFullAfter{40000}), 0);
     EXPECT_EQ(fileBytes(path), before);
-    EXPECT_EQ(ports.lastText(), shortWriteText(path));
+    EXPECT_EQ(ports.lastText(), shortWriteText(path, true));
     EXPECT_EQ(ports.lastCaption(), "Game Save Error");
 }
 
