@@ -24,6 +24,13 @@ public:
     bool open(const std::string& path);
     void close();
     bool isOpen() const { return fd_ >= 0; }
+    // Hands the open descriptor to the caller, who closes it (-1 when none).
+    int release()
+    {
+        const int fd = fd_;
+        fd_ = -1;
+        return fd;
+    }
 
     // Up to n bytes into out, fewer only at the end of the file: 0 there, -1
     // on a read error (errno set). Interrupted reads are retried.
