@@ -201,8 +201,14 @@ void MainWindowTest::menuBarHasTheFiveMenus()
     QStringList file;
     for (QAction* a : window.menuBar()->actions().first()->menu()->actions())
         file << (a->isSeparator() ? QStringLiteral("-") : a->text());
-    QCOMPARE(file, (QStringList{"New Game", "Load Game", "Save Game", "-", "Restart Current Game", "-",
-                                "Save Configuration", "Copy Map to Clipboard", "E&xit"}));
+    QCOMPARE(file,
+             (QStringList{"New Game", "Load Game", "Save Game", "Load Campaign", "-", "Restart Current Game",
+                          "-", "Create a Campaign", "Save Configuration", "Copy Map to Clipboard", "E&xit"}));
+    QStringList statistics;
+    for (QAction* a : window.menuBar()->actions()[2]->menu()->actions())
+        statistics << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    QCOMPARE(statistics.mid(0, 4),
+             (QStringList{"Map Information", "Map Text Description", "Campaign Description", "-"}));
     DialogAnswerer answer([&](QWidget* w) {
         auto* box = qobject_cast<QMessageBox*>(w);
         if (box) {

@@ -83,7 +83,7 @@ void drawProgress(int64_t done, int64_t total)
     std::fflush(stderr);
 }
 
-int playMany(const Options& o, const Game& prepared)
+int playMany(const Options& o, const Game& prepared, int seat)
 {
     const int64_t games = *o.games;
     const uint32_t firstSeed = o.seed.value_or(1);
@@ -128,9 +128,18 @@ int playMany(const Options& o, const Game& prepared)
             status = 1;
         }
     }
-    const std::string from = o.load.empty() ? "map " + o.map : "saved game " + o.load;
+    const std::string from = !o.campaign.empty()
+                                 ? "campaign " + o.campaign + " scenario " + std::to_string(o.scenario)
+                             : o.load.empty() ? "map " + o.map
+                                              : "saved game " + o.load;
     std::printf("%s, seeds %u.., %d threads%s\n", from.c_str(), firstSeed, jobs, o.check ? ", checked" : "");
     printSummary(stdout, results, seconds);
+    if (seat != 0) {
+        int64_t seatWins = 0;
+        for (const GameResult& r : results) seatWins += r.won && r.winner == seat;
+        std::printf("seat %d (intelligence %d): won %lld of %lld\n", seat, o.seatIntelligence,
+                    static_cast<long long>(seatWins), static_cast<long long>(games));
+    }
     return status;
 }
 
@@ -147,5 +156,5 @@ int main(int argc, char** argv)
     }
     auto prepared = prepareGame(*options, error);
     if (!prepared.game) return fail(error);
-    return options->games ? playMany(*options, *prepared.game) : playOne(*options, prepared);
+    return options->games ? playMany(*options, *prepared.game, prepared.seat) : playOne(*options, prepared);
 }

@@ -47,6 +47,14 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             if (!value(o.config)) return std::nullopt;
         } else if (a == "--load") {
             if (!value(o.load)) return std::nullopt;
+        } else if (a == "--campaign") {
+            if (!value(o.campaign)) return std::nullopt;
+        } else if (a == "--scenario" || a == "--seat-intelligence") {
+            if (!value(v)) return std::nullopt;
+            const bool scenario = a == "--scenario";
+            const auto n = number(v, 1, scenario ? 251 : 10);
+            if (!n) return error = a + (scenario ? " wants 1..251" : " wants 1..10"), std::nullopt;
+            (scenario ? o.scenario : o.seatIntelligence) = static_cast<int>(*n);
         } else if (a == "--save-after") {
             if (i + 2 >= args.size()) return error = "--save-after needs a step and a file", std::nullopt;
             const auto n = number(args[++i], 1, 1000000000000LL);
@@ -83,13 +91,18 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             return std::nullopt;
         }
     }
-    if (!o.load.empty()) {
+    const int sources = !o.load.empty() + !o.map.empty() + !o.campaign.empty();
+    if (sources > 1) return error = "give one of --map, --load and --campaign", std::nullopt;
+    if (!o.campaign.empty()) {
+        if (!o.config.empty())
+            return error = "--campaign takes the settings of the scenario: drop --config", std::nullopt;
+    } else if (!o.load.empty()) {
         if (!o.map.empty())
             return error = "--load takes the map the saved game names: drop --map", std::nullopt;
         if (!o.config.empty())
             return error = "--load takes the settings of the saved game: drop --config", std::nullopt;
     } else if (o.map.empty()) {
-        return error = "--map or --load is required", std::nullopt;
+        return error = "--map, --load or --campaign is required", std::nullopt;
     }
     if (o.games) {
         if (o.trace) return error = "--trace plays a single game: give --seed without --games", std::nullopt;

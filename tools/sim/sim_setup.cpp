@@ -1,15 +1,21 @@
 #include "sim_setup.h"
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include "map/map_files.h"
 #include "map/map_image.h"
 #include "model/regular_file.h"
 #include "model/text_field.h"
+#include "persistence/campaign.h"
 #include "persistence/configuration.h"
 #include "persistence/defaults.h"
 #include "persistence/saved_game.h"
 #include "port/quiet_ui.h"
+#include "rules/phase_entry.h"
 
 namespace orv::sim {
 
@@ -105,6 +111,55 @@ bool fitForComputers(const Game& g, std::string& error)
     return true;
 }
 
+// The scenario as the campaign's loader starts it, from a copy of the file
+// whose current scenario is the one asked for (the loader plays the current
+// one). The human's slot, or 0 with error set.
+int loadScenario(Game& g, MapImage& image, const Options& o, std::string& error)
+{
+    auto read = readRegularFileStart(o.campaign, kMaxCampaignFileSize);
+    std::vector<uint8_t> bytes = read ? std::move(*read) : std::vector<uint8_t>{};
+    CampaignHeader header;
+    if (!read || decodeCampaignHeader(bytes, bytes.size(), header) != HeaderRead::Ok) {
+        error = "cannot read campaign " + o.campaign;
+        return 0;
+    }
+    if (o.scenario > header.scenarioCount) {
+        error = o.campaign + " has " + std::to_string(header.scenarioCount) + " scenarios";
+        return 0;
+    }
+    header.currentScenario = static_cast<uint8_t>(o.scenario - 1);
+    const auto headerBytes = encodeCampaignHeader(header);
+    std::copy(headerBytes.begin(), headerBytes.end(), bytes.begin());
+    char name[] = "/tmp/orvantis-sim-XXXXXX";
+    const int fd = mkstemp(name);
+    if (fd < 0) {
+        error = "cannot make a scratch file";
+        return 0;
+    }
+    const bool written = write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+    close(fd);
+    QuietUi ui;
+    Campaign campaign;
+    campaign.path = name;
+    const bool loaded = written && playCampaign(g, campaign, image, 1, ui, ui) == LoadOutcome::Loaded;
+    unlink(name);
+    if (!loaded) {
+        error = describe(ui, "cannot start scenario " + std::to_string(o.scenario) + " of " + o.campaign);
+        return 0;
+    }
+    int seat = 0;
+    for (int p = 1; p <= kPlayerSlots; ++p) {
+        Player& player = g.playerRecords[p];
+        if (player.status != StatusActive || player.kind != Human) continue;
+        seat = p;
+        player.kind = Balanced;
+        player.intelligence = o.seatIntelligence;
+        player.strategy = StrategyStandard;
+    }
+    if (seat == 0) error = "scenario " + std::to_string(o.scenario) + " has no human player";
+    return seat;
+}
+
 PreparedGame finish(std::unique_ptr<Game> g, const MapImage& image)
 {
     PreparedGame p;
@@ -122,6 +177,14 @@ PreparedGame prepareGame(const Options& options, std::string& error)
     applyDefaultPalette(*g);
     applyDefaults(*g);
     MapImage image;
+    if (!options.campaign.empty()) {
+        const int seat = loadScenario(*g, image, options, error);
+        if (seat == 0) return {};
+        PreparedGame p = finish(std::move(g), image);
+        p.mapName = options.campaign + " scenario " + std::to_string(options.scenario);
+        p.seat = seat;
+        return p;
+    }
     if (!options.load.empty()) {
         QuietUi ui;
         if (readSavedGameFile(*g, options.load, ui) != LoadOutcome::Loaded) {
@@ -149,7 +212,7 @@ PreparedGame prepareGame(const Options& options, std::string& error)
     if (!loadSimMap(*g, image, options.map, error)) return {};
     for (int t = 1; t <= g->territoryCount; ++t) g->territories[t].owner = 0;
     g->flags.noGame = 0;
-    g->state.gamePhase = GamePhase::SetUp;
+    enterPhase(*g, GamePhase::SetUp);
     return finish(std::move(g), image);
 }
 

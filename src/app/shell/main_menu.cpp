@@ -25,22 +25,29 @@ void MainWindow::buildMenus()
     file->addAction(QStringLiteral("New Game"), this, &MainWindow::newGame);
     file->addAction(QStringLiteral("Load Game"), this, &MainWindow::loadGame);
     file->addAction(QStringLiteral("Save Game"), this, &MainWindow::saveGame);
+    file->addAction(QStringLiteral("Load Campaign"), this, &MainWindow::loadCampaign);
     file->addSeparator();
     file->addAction(QStringLiteral("Restart Current Game"), this, &MainWindow::restartGame);
     file->addSeparator();
+    file->addAction(QStringLiteral("Create a Campaign"), this, &MainWindow::createCampaign);
     file->addAction(QStringLiteral("Save Configuration"), this, &MainWindow::saveConfiguration);
     file->addAction(QStringLiteral("Copy Map to Clipboard"), this, &MainWindow::copyMapToClipboard);
     QAction* exit = file->addAction(QStringLiteral("E&xit"), this, &MainWindow::requestExit);
     exit->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
 
     QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
+    options->addAction(QStringLiteral("Game Setup"), this, &MainWindow::openGameSetup);
+    options->addAction(QStringLiteral("Player Setup"), this, &MainWindow::openPlayerSetup);
+    options->addAction(QStringLiteral("Display"), this, &MainWindow::openDisplaySettings);
+    options->addAction(QStringLiteral("Sound"), this, &MainWindow::openSoundSettings);
+    options->addAction(QStringLiteral("Colors"), this, &MainWindow::openMapColors);
     options->addAction(QStringLiteral("Place Armies Dialog Box"), this, &MainWindow::choosePlacementBox);
     auto* views = new StatisticsCommands(*this);
     QMenu* statistics = menuBar()->addMenu(QStringLiteral("&Statistics"));
     statistics->addAction(QStringLiteral("Map Information"), views, &StatisticsCommands::showMapInformation);
     statistics->addAction(QStringLiteral("Map Text Description"), views,
                           &StatisticsCommands::showMapDescription);
-    // "Campaign Description" closes this group.
+    statistics->addAction(QStringLiteral("Campaign Description"), this, &MainWindow::showCampaignDescription);
     statistics->addSeparator();
     statistics->addAction(QStringLiteral("Estimated New Armies"), views,
                           &StatisticsCommands::showEstimatedNewArmies);

@@ -9,6 +9,7 @@
 
 #include "map/map_image.h"
 #include "model/game.h"
+#include "persistence/campaign_file.h"
 #include "persistence/load_outcome.h"
 #include "shell/shell_state.h"
 
@@ -66,7 +67,28 @@ public:
     void showBarCharts();
     void showAbout();
     void choosePlacementBox();
+    void openGameSetup();
+    void openPlayerSetup();
+    void openDisplaySettings();
+    void openSoundSettings();
+    void openMapColors();
     void requestExit();
+    void loadCampaign();
+    void createCampaign();
+    void showCampaignDescription();
+    // Loads the campaign at path and starts its current scenario, as "Load
+    // Campaign" does once its file dialog has been answered (a game in
+    // progress is given up after the usual question). True when a scenario
+    // runs. For a file named on the command line: call it after
+    // finishStartUp().
+    bool openCampaignFile(const QString& path);
+    // The rules' advance after a human won a campaign game: the file moves
+    // on to the next scenario.
+    void advanceCampaign();
+    // Shows a just-loaded scenario's map and panel beneath its Campaign
+    // Information view.
+    void presentScenario();
+    const Campaign& campaign() const { return campaign_; }
     // Save Game's dialog and file; 1 when written. Also the rules' offer to
     // save a game before its first round.
     int saveCurrentGame();
@@ -85,12 +107,23 @@ private:
     void runStep(int clicked, bool again = false);
     void onMapClicked(QPoint position);
     bool selectMap();
+    void showLoadingScreen();
     LoadOutcome loadSavedGameAndMap();
     void applyStartupSettings();
     bool gameInProgress() const;
     bool confirmQuit();
     void endCurrentGame();
     void showStop(const QString& text, const QString& caption);
+    // True (after saying so) when the settings are locked for the game loaded.
+    bool refuseLockedSettings();
+    // Puts the configured colours of entries 0..19 on the map.
+    void applyPaletteToMap();
+    // After the campaign's loader has answered: on success the scenario runs,
+    // otherwise (except after a Cancel) the failure's message and the title
+    // screen with the user's settings.
+    bool startLoadedScenario(LoadOutcome outcome);
+    bool runCampaign(int continuing);
+    bool continueCampaign();
 
     Game game_;
     MapImage image_;
@@ -101,6 +134,8 @@ private:
     std::unique_ptr<SoundPlayer> sounds_;
     QPointer<StatusPanel> panel_;  // owned by the map's viewport, its parent
     std::unique_ptr<QtGameUi> ui_;
+    Campaign campaign_;
+    uint8_t scenarioPlaying_ = 0;  // the campaign's scenario the loaded game was started from
     QTimer timer_;
     bool closing_ = false;
 };

@@ -1,6 +1,7 @@
 #include "shell/qt_file_dialogs.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QMessageBox>
 
@@ -105,10 +106,18 @@ void configureFileDialog(QFileDialog& dialog, const FileDialogRequest& request)
         dialog.setDefaultSuffix(QString::fromStdString(request.defaultExtension));
 }
 
+void QtFileDialogs::startIn(const std::string& title, const QString& folder)
+{
+    folders_.insert(QString::fromStdString(title), folder);
+}
+
 FileChoice QtFileDialogs::choose(QFileDialog& dialog)
 {
     keepPlaced(&dialog, owner_);
+    const auto folder = folders_.find(dialog.windowTitle());
+    if (folder != folders_.end() && !folder->isEmpty()) dialog.setDirectory(*folder);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    if (folder != folders_.end()) *folder = QFileInfo(dialog.selectedFiles().constFirst()).absolutePath();
     std::string path = toPathBytes(dialog.selectedFiles().constFirst());
     if (path.size() >= static_cast<size_t>(kPathSize)) return {FileDialogOutcome::Failed, path};
     return {FileDialogOutcome::Chosen, path};

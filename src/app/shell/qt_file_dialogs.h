@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
@@ -46,10 +47,15 @@ public:
     bool enterTitleAndDescription(TitleBoxMode mode, std::string& title, std::string& description) override;
     void showCampaignInformation(const CampaignInformation& info) override;
 
+    // The dialog titled `title` opens in folder the first time, and later
+    // where its last file was chosen.
+    void startIn(const std::string& title, const QString& folder);
+
 private:
     FileChoice choose(QFileDialog& dialog);
 
     QPointer<QWidget> owner_;
+    QHash<QString, QString> folders_;  // by dialog title
     QtMessages messages_;
 };
 

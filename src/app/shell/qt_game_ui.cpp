@@ -4,6 +4,7 @@
 #include "settings/starting_player_dialog.h"
 #include "shell/army_count_box.h"
 #include "shell/blocking_pause.h"
+#include "shell/campaign_folder.h"
 #include "shell/main_window.h"
 #include "shell/sound_player.h"
 #include "shell/status_panel.h"
@@ -18,7 +19,10 @@ QString text(std::string_view s)
 
 }  // namespace
 
-QtGameUi::QtGameUi(MainWindow& window) : window_(window), files_(&window), messages_(&window) {}
+QtGameUi::QtGameUi(MainWindow& window) : window_(window), files_(&window), messages_(&window)
+{
+    files_.startIn("Select a Campaign to Load", shippedCampaignFolder());
+}
 
 void QtGameUi::showMessage(std::string_view message, std::string_view caption, MessageIcon icon)
 {
@@ -96,6 +100,8 @@ bool QtGameUi::enterTitleAndDescription(TitleBoxMode mode, std::string& title, s
 
 void QtGameUi::showCampaignInformation(const CampaignInformation& info)
 {
+    // Only the campaign's loader asks for it, with the scenario just loaded.
+    window_.presentScenario();
     window_.runModal([&] { files_.showCampaignInformation(info); });
 }
 
@@ -155,6 +161,9 @@ void QtGameUi::endGame()
 {
     window_.leaveGame();
 }
-void QtGameUi::advanceCampaign() {}
+void QtGameUi::advanceCampaign()
+{
+    window_.advanceCampaign();
+}
 
 }  // namespace orv

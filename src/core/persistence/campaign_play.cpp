@@ -66,7 +66,7 @@ void startScenario(Game& g, const Campaign& campaign)
     g.state.armiesToPlace = 0;
     g.state.fromTerritory = 0;
     g.state.toTerritory = 0;
-    g.state.gamePhase = GamePhase::RoundStart;
+    enterPhase(g, GamePhase::RoundStart);
     g.state.roundNumber = 1;
     g.state.currentPlayer = r.firstPlayer;
     g.flags.startingPlayer = r.firstPlayer;
@@ -83,6 +83,7 @@ void startScenario(Game& g, const Campaign& campaign)
     g.state.bonusMultiplier = bonusMultiplierFor(g.settings.rules.bonusArmiesMode);
     // Round 1 of a scenario begins with its blockade draw, as a new game's does;
     // nothing of the previous game's steps or computer memory carries over.
+    repairLoadedGame(g);
     g.step = stepStateForLoadedGame(g);
     g.computer = ComputerMemory{};
 

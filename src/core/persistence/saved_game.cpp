@@ -119,6 +119,7 @@ bool decodeSavedGame(std::span<const uint8_t> bytes, Game& g)
     // None of the step variables or the computer players' memory is stored;
     // the loaded game begins them afresh, and a restart goes back to the
     // loaded position.
+    repairLoadedGame(*staged);
     staged->step = stepStateForLoadedGame(*staged);
     staged->computer = ComputerMemory{};
     snapshotStartPosition(*staged);

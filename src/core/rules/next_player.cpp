@@ -3,6 +3,7 @@
 
 #include "model/model_ops.h"
 #include "rules/game_step.h"
+#include "rules/phase_entry.h"
 #include "rules/selection.h"
 
 namespace orv {
@@ -67,7 +68,7 @@ void nextPlayer(Game& g, GameUi& ui, int startTurn)
     clearMarkedTerritory(g, ui);
     clearFromTerritory(g, ui);
     clearToTerritory(g, ui);
-    s.gamePhase = GamePhase::TurnStart;
+    enterPhase(g, GamePhase::TurnStart);
     if (!newRound) {
         ui.refreshStatus();
         return;
@@ -81,7 +82,7 @@ void nextPlayer(Game& g, GameUi& ui, int startTurn)
     char title[48];
     std::snprintf(title, sizeof title, "Orvantis Round: %d", s.roundNumber);
     ui.setWindowTitle(title);
-    s.gamePhase = GamePhase::RoundStart;
+    enterPhase(g, GamePhase::RoundStart);
     ui.refreshStatus();
     ui.playSound(SoundEvent::NewRound);
 }
