@@ -222,7 +222,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SavedGameFile, AnUnknownPlayerKindIsReadAsBalanced)
 {
-    auto g = gameInPlay(3);
+    auto g = gameInPlay(4);
     auto bytes = encodeSavedGame(*g, colourTable());
     putInt32At(bytes, 12 + 8128 * 4 + 32, 0);  // player 5
     testing::writeBytes(path, bytes);
