@@ -131,6 +131,7 @@ std::unique_ptr<Game> plainGame()
     for (int t = 1; t <= kT; ++t) g->territories[t] = {owners[t - 1], 5};
     g->playerRecords[3].status = StatusInactive;
     g->state.gamePhase = GamePhase::Claiming;
+    g->settings.rules.minNewArmies = 0;  // so that a maximum of 1 is within its range
     return g;
 }
 
