@@ -396,6 +396,9 @@ double pressingOnByDiagonals(OutcomeTables& tables, int maxA, int maxD)
         const std::vector<int> breaks = diagonalBreaks(t, first, last);
         for (size_t b = 0; b + 1 < breaks.size(); ++b) {
             const int begin = breaks[b];
+            // Neighbouring stretches whose attacks end alike are summed as one.
+            const OutcomeTables::Key key = tables.keyOf(begin, t - begin);
+            while (b + 2 < breaks.size() && tables.keyOf(breaks[b + 1], t - breaks[b + 1]) == key) ++b;
             const int end = breaks[b + 1];
             for (const AttackOutcome& o : tables.at(begin, t - begin)) {
                 const int lost = o.attackerLoss + o.defenderLoss;
