@@ -2,8 +2,8 @@
 // dialogs, placement, an attack that captures and moves in, a free move and
 // the end of the turn; then the keys of the army-count box, the screen
 // reader's view of the map, and the cue when a turn starts in the background.
-#include <QAccessible>
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QLineEdit>
 #include <QtTest>
 
@@ -176,7 +176,8 @@ void KeyboardPlayTest::playsATurnWithKeysOnly()
     auto enemyNextTo = [&](int own) {
         int best = 0;
         for (int t : neighboursOf(g, own))
-            if (g.territories[t].owner != 1 && (best == 0 || g.territories[t].armies < g.territories[best].armies))
+            if (g.territories[t].owner != 1 &&
+                (best == 0 || g.territories[t].armies < g.territories[best].armies))
                 best = t;
         return best;
     };
@@ -222,7 +223,8 @@ void KeyboardPlayTest::playsATurnWithKeysOnly()
         if (QTest::currentTestFailed()) return;
         press(Qt::Key_Return);
         for (;;) {
-            QTRY_VERIFY_WITH_TIMEOUT(g.state.gamePhase != GamePhase::Attack || g.territories[to].owner == 1, 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(g.state.gamePhase != GamePhase::Attack || g.territories[to].owner == 1,
+                                     5000);
             if (g.territories[to].owner == 1 || g.state.gamePhase != GamePhase::ContinueAttack) break;
             QCOMPARE(window_->mapWidget().focusTerritory(), to);
             press(Qt::Key_Return);  // the ring stays on the defender: on with the attack
@@ -236,10 +238,12 @@ void KeyboardPlayTest::playsATurnWithKeysOnly()
     QCOMPARE(ownedAfter, ownedBefore + 1);
 
     // Tab reaches the status panel's Exit; Space presses it and the attacks end.
-    QTRY_COMPARE_WITH_TIMEOUT(window_->statusPanel()->firstLine(), QStringLiteral("Select your attacking"), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(window_->statusPanel()->firstLine(), QStringLiteral("Select your attacking"),
+                              5000);
     QTest::qWait(300);  // an Exit waiting as the prompt appears counts for nothing
     const auto buttons = window_->statusPanel()->keyboardButtons();
-    for (int i = 0; i < 200 && QApplication::focusWidget() != static_cast<QWidget*>(buttons[0]); ++i) press(Qt::Key_Tab);
+    for (int i = 0; i < 200 && QApplication::focusWidget() != static_cast<QWidget*>(buttons[0]); ++i)
+        press(Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(buttons[0]));
     press(Qt::Key_Space);
     QTRY_COMPARE_WITH_TIMEOUT(g.state.gamePhase, GamePhase::SelectDonor, 5000);
@@ -290,7 +294,8 @@ void KeyboardPlayTest::armyBoxKeys()
     };
     for (const Case& c : cases) {
         for (int layout : {0, 1, 2}) {
-            ArmyCountBox box(game(), window_->shell(), window_.get(), layout, ArmyCountBox::Mode::Placement, 3, 12);
+            ArmyCountBox box(game(), window_->shell(), window_.get(), layout, ArmyCountBox::Mode::Placement,
+                             3, 12);
             box.show();
             auto* edit = box.findChild<QLineEdit*>();
             for (int k : c.keys) QTest::keyClick(edit, static_cast<Qt::Key>(k));
@@ -299,9 +304,9 @@ void KeyboardPlayTest::armyBoxKeys()
             QTest::keyClick(edit, Qt::Key_Return);
             QVERIFY2(!box.isVisible(), c.name);
             QVERIFY2(box.value() == c.expected, qPrintable(QStringLiteral("%1, layout %2: %3")
-                                                                 .arg(QLatin1String(c.name))
-                                                                 .arg(layout)
-                                                                 .arg(box.value())));
+                                                               .arg(QLatin1String(c.name))
+                                                               .arg(layout)
+                                                               .arg(box.value())));
         }
     }
 }
@@ -316,8 +321,8 @@ void KeyboardPlayTest::zoomStepsAndFit()
     press(Qt::Key_Minus, Qt::ControlModifier);
     press(Qt::Key_Minus, Qt::ControlModifier);
     QCOMPARE(game().display.zoomPercent, 90);
-    QWheelEvent wheel(QPointF(50, 50), QPointF(50, 50), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::ControlModifier,
-                      Qt::NoScrollPhase, false);
+    QWheelEvent wheel(QPointF(50, 50), QPointF(50, 50), QPoint(), QPoint(0, 120), Qt::NoButton,
+                      Qt::ControlModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(window_->mapWidget().viewport(), &wheel);
     QCOMPARE(game().display.zoomPercent, 100);
     window_->mapWidget().fitToWindow();

@@ -40,7 +40,8 @@ void MapNames::clear()
 void MapNames::read(const QString& text)
 {
     clear();
-    static const QRegularExpression line(QStringLiteral("^\\s*(territory|continent)\\s+(\\d+)\\s+(.+?)\\s*$"));
+    static const QRegularExpression line(
+        QStringLiteral("^\\s*(territory|continent)\\s+(\\d+)\\s+(.+?)\\s*$"));
     for (const QString& row : text.split(QLatin1Char('\n'))) {
         const auto m = line.match(row);
         if (!m.hasMatch()) continue;

@@ -25,7 +25,8 @@ QChar ownerMarkLetter(const Game& g, int p)
     const QChar initial = initialOf(g, p);
     bool shared = initial.isNull() || !initial.isLetterOrNumber();
     for (int q = 1; q <= kPlayerSlots && !shared; ++q)
-        if (q != p && g.playerRecords[q].status != StatusInactive && initialOf(g, q) == initial) shared = true;
+        if (q != p && g.playerRecords[q].status != StatusInactive && initialOf(g, q) == initial)
+            shared = true;
     return shared ? QChar(QLatin1Char(static_cast<char>('A' + p - 1))) : initial;
 }
 

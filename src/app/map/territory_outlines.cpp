@@ -12,7 +12,8 @@ namespace {
 int edgeDistance(const MapImage& image, int x, int y, int slot)
 {
     auto other = [&](int px, int py) {
-        return px < 0 || py < 0 || px >= image.mapWidth || py >= image.mapHeight || image.pixel(px, py) != slot;
+        return px < 0 || py < 0 || px >= image.mapWidth || py >= image.mapHeight ||
+               image.pixel(px, py) != slot;
     };
     for (int r = 1; r <= 2; ++r)
         for (int dy = -r; dy <= r; ++dy)
@@ -62,7 +63,8 @@ QRect TerritoryOutlines::windowRect(const Game& g, const MapView& view, int t)
     return QRect(topLeft, bottomRight).adjusted(-1, -1, 1, 1);
 }
 
-void TerritoryOutlines::paint(QPainter& p, const Game& g, const MapImage& image, const MapView& view, int focus)
+void TerritoryOutlines::paint(QPainter& p, const Game& g, const MapImage& image, const MapView& view,
+                              int focus)
 {
     if (image.empty()) return;
     const GameStateBlock& s = g.state;

@@ -73,9 +73,8 @@ std::vector<int> acceptedTerritories(const Game& g)
             return territoriesWhere(g, [&](int t) { return canAttack(g, s.fromTerritory, t); });
         case GamePhase::ContinueAttack:
             // Go on against the defender, pick another target, or another attacker.
-            return territoriesWhere(g, [&](int t) {
-                return t == s.toTerritory || t == s.fromTerritory || canAttackFrom(g, t);
-            });
+            return territoriesWhere(
+                g, [&](int t) { return t == s.toTerritory || t == s.fromTerritory || canAttackFrom(g, t); });
         case GamePhase::SelectDonor:
             return territoriesWhere(g, [&](int t) { return canDonate(g, t); });
         case GamePhase::SelectReceiver:
