@@ -9,8 +9,10 @@
 
 #include <functional>
 
+#include "map/map_names.h"
 #include "map/map_widget.h"
 #include "map/owner_marks.h"
+#include "map/territory_description.h"
 #include "model/model_ops.h"
 #include "rules/keyboard_targets.h"
 #include "shell/application_names.h"
@@ -72,6 +74,7 @@ private slots:
     void armyBoxKeys();
     void zoomStepsAndFit();
     void humanTurnInTheBackgroundAsksForAttention();
+    void namesFileAndItsFallbacks();
 
 private:
     bool answer(QWidget* w);
@@ -344,6 +347,13 @@ void KeyboardPlayTest::zoomStepsAndFit()
     QVERIFY2(description.contains(QStringLiteral("Armies: %1").arg(game().territories[t].armies)),
              qPrintable(description));
     QVERIFY2(description.contains(QStringLiteral("reaches ")), qPrintable(description));
+    // The built-in map's names file names its continents.
+    const int c = game().territories[t].continent;
+    QVERIFY(mapNames().continent(c) != QStringLiteral("Continent %1").arg(c));
+    QVERIFY2(description.contains(mapNames().continent(c) +
+                                  QStringLiteral(", bonus %1").arg(game().continents[c].bonus)),
+             qPrintable(description));
+    QCOMPARE(territoryToolTip(game(), t).split(QLatin1Char('\n')).size(), 4);
     QAccessibleInterface* panel = QAccessible::queryAccessibleInterface(window_->statusPanel());
     QTRY_COMPARE(panel->text(QAccessible::Name), QStringLiteral("Select territory for placing new armies"));
 }
@@ -362,6 +372,21 @@ void KeyboardPlayTest::humanTurnInTheBackgroundAsksForAttention()
         game().state.currentPlayer == 1 && game().state.gamePhase == GamePhase::PlaceSelect, 60000);
     QVERIFY(!window_->isActiveWindow());
     QCOMPARE(window_->attentionRequests(), 1);
+}
+
+void KeyboardPlayTest::namesFileAndItsFallbacks()
+{
+    MapNames names;
+    names.read(
+        QStringLiteral("continent 2 Ostmark\nterritory 12   Low Fens  \nterritory x Bad\n"
+                       "nonsense\nterritory 99999 Far\ncontinent 1 Varn\n"));
+    QCOMPARE(names.continent(1), QStringLiteral("Varn"));
+    QCOMPARE(names.continent(2), QStringLiteral("Ostmark"));
+    QCOMPARE(names.continent(3), QStringLiteral("Continent 3"));
+    QCOMPARE(names.territory(12), QStringLiteral("Low Fens"));
+    QCOMPARE(names.territory(11), QStringLiteral("Territory 11"));
+    QCOMPARE(names.territory(0), QStringLiteral("Territory 0"));
+    QCOMPARE(names.territory(99999), QStringLiteral("Territory 99999"));
 }
 
 QTEST_MAIN(KeyboardPlayTest)

@@ -1,6 +1,12 @@
 #include "map/map_names.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
+
+#include "model/game.h"
+#include "model/text_field.h"
+#include "settings/game_text.h"
 
 namespace orv {
 namespace {
@@ -48,6 +54,27 @@ void MapNames::read(const QString& text)
         put(m.captured(1) == QStringLiteral("territory") ? territories_ : continents_, m.captured(2).toInt(),
             m.captured(3));
     }
+}
+
+void loadMapNames(const Game& g)
+{
+    QString path;
+    const MapSource source = g.state.mapSource;
+    if (source == MapSource::Orvantis)
+        path = QStringLiteral(":/maps/orvantis.names");
+    else if (source == MapSource::Australia)
+        path = QStringLiteral(":/maps/australia.names");
+    else if (source == MapSource::MapFile) {
+        const QFileInfo map(fromPathBytes(textOf(g.state.mapPath)));
+        path = map.path() + QLatin1Char('/') + map.completeBaseName() + QStringLiteral(".names");
+    }
+    QFile file(path);
+    // A names file is small; anything larger is not one.
+    if (path.isEmpty() || file.size() > 1 << 20 || !file.open(QIODevice::ReadOnly)) {
+        mapNames().clear();
+        return;
+    }
+    mapNames().read(QString::fromUtf8(file.readAll()));
 }
 
 MapNames& mapNames()

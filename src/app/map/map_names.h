@@ -26,4 +26,9 @@ private:
 // The names of the map now loaded.
 MapNames& mapNames();
 
+struct Game;
+// Reads the names of g's map into mapNames(): a built-in map's from the
+// program, a map file's from NAME.names beside it (none: numbers only).
+void loadMapNames(const Game& g);
+
 }  // namespace orv

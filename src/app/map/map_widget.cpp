@@ -11,6 +11,7 @@
 
 #include "map/hit_test.h"
 #include "map/map_accessible.h"
+#include "map/map_names.h"
 #include "map/map_painter.h"
 #include "map/owner_marks.h"
 #include "map/palette.h"
@@ -103,6 +104,7 @@ void MapWidget::imageReplaced()
     raster_.invalidate();
     outlines_.clear();
     focusTerritory_ = 0;
+    loadMapNames(game_);
 }
 
 void MapWidget::setFocusTerritory(int t)
