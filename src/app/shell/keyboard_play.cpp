@@ -92,6 +92,13 @@ QPoint MainWindow::windowPointOf(int t) const
 
 bool MainWindow::clickFocusTerritory()
 {
+    // Enter on a panel button presses it, as Space does.
+    if (panel_)
+        for (QAbstractButton* b : panel_->keyboardButtons())
+            if (b == QApplication::focusWidget()) {
+                b->click();
+                return true;
+            }
     const int t = map_->focusTerritory();
     if (game_.flags.noGame == 1 || !isTerritory(game_, t)) return false;
     showTerritory(t);
