@@ -342,12 +342,13 @@ void KeyboardPlayTest::zoomStepsAndFit()
     QCOMPARE(window_->mapWidget().focusTerritory(), t);
     QAccessibleInterface* map = QAccessible::queryAccessibleInterface(&window_->mapWidget());
     QVERIFY(map);
-    QCOMPARE(map->text(QAccessible::Name), QStringLiteral("Map: Territory %1").arg(t));
+    QVERIFY(mapNames().territory(t) != QStringLiteral("Territory %1").arg(t));
+    QCOMPARE(map->text(QAccessible::Name), QStringLiteral("Map: ") + mapNames().territory(t));
     const QString description = map->text(QAccessible::Description);
     QVERIFY2(description.contains(QStringLiteral("Armies: %1").arg(game().territories[t].armies)),
              qPrintable(description));
     QVERIFY2(description.contains(QStringLiteral("reaches ")), qPrintable(description));
-    // The built-in map's names file names its continents.
+    // The built-in map's names file names its territories and continents.
     const int c = game().territories[t].continent;
     QVERIFY(mapNames().continent(c) != QStringLiteral("Continent %1").arg(c));
     QVERIFY2(description.contains(mapNames().continent(c) +
