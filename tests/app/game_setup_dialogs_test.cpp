@@ -229,9 +229,10 @@ void GameSetupDialogsTest::optionsMenuHasTheSetUpCommandsInOrder()
     for (QAction* menu : s.window->menuBar()->actions())
         if (menu->text() == QStringLiteral("&Options"))
             for (QAction* a : menu->menu()->actions()) entries << (a->isSeparator() ? "-" : a->text());
-    // The table's entries, then our own behind a separator.
+    // The table's entries, then the view commands and our panels' switches, each behind a separator.
     QCOMPARE(entries, (QStringList{"Game Setup", "Player Setup", "Display", "Sound", "Colors",
-                                   "Place Armies Dialog Box", "-", "Show Battle Odds", "Show Battle Log"}));
+                                   "Place Armies Dialog Box", "-", "Zoom In", "Zoom Out", "Fit Map to Window",
+                                   "Owner Marks", "-", "Show Battle Odds", "Show Battle Log"}));
 }
 
 QTEST_MAIN(GameSetupDialogsTest)

@@ -11,8 +11,8 @@
 #include "settings/about_dialog.h"
 #include "settings/placement_box_type_dialog.h"
 #include "shell/army_count_box.h"
-#include "shell/extra_settings.h"
 #include "shell/main_window.h"
+#include "shell/program_settings.h"
 #include "shell/qt_game_ui.h"
 #include "shell/status_panel.h"
 #include "stats/statistics_commands.h"
@@ -24,9 +24,12 @@ void MainWindow::buildMenus()
     // Commands of later steps get their entries with their behaviour; the
     // separators stand where those entries will close their groups.
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    file->addAction(QStringLiteral("New Game"), this, &MainWindow::newGame);
-    file->addAction(QStringLiteral("Load Game"), this, &MainWindow::loadGame);
-    file->addAction(QStringLiteral("Save Game"), this, &MainWindow::saveGame);
+    // The usual shortcuts stand beside the table's accelerators.
+    file->addAction(QStringLiteral("New Game"), this, &MainWindow::newGame)->setShortcut(QKeySequence::New);
+    file->addAction(QStringLiteral("Load Game"), this, &MainWindow::loadGame)
+        ->setShortcut(QKeySequence::Open);
+    file->addAction(QStringLiteral("Save Game"), this, &MainWindow::saveGame)
+        ->setShortcut(QKeySequence::Save);
     file->addAction(QStringLiteral("Load Campaign"), this, &MainWindow::loadCampaign);
     file->addSeparator();
     file->addAction(QStringLiteral("Restart Current Game"), this, &MainWindow::restartGame);
@@ -35,7 +38,7 @@ void MainWindow::buildMenus()
     file->addAction(QStringLiteral("Save Configuration"), this, &MainWindow::saveConfiguration);
     file->addAction(QStringLiteral("Copy Map to Clipboard"), this, &MainWindow::copyMapToClipboard);
     QAction* exit = file->addAction(QStringLiteral("E&xit"), this, &MainWindow::requestExit);
-    exit->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
+    exit->setShortcuts({QKeySequence(Qt::ALT | Qt::Key_F4), QKeySequence(Qt::CTRL | Qt::Key_Q)});
 
     QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
     options->addAction(QStringLiteral("Game Setup"), this, &MainWindow::openGameSetup);
@@ -44,10 +47,11 @@ void MainWindow::buildMenus()
     options->addAction(QStringLiteral("Sound"), this, &MainWindow::openSoundSettings);
     options->addAction(QStringLiteral("Colors"), this, &MainWindow::openMapColors);
     options->addAction(QStringLiteral("Place Armies Dialog Box"), this, &MainWindow::choosePlacementBox);
+    addViewCommands(options);
     options->addSeparator();
     QAction* odds = options->addAction(QStringLiteral("Show Battle Odds"), this, &MainWindow::showOddsPanel);
     odds->setCheckable(true);
-    odds->setChecked(ExtraSettings(configPath_).flag(QStringLiteral("oddsPanel"), true));
+    odds->setChecked(ProgramSettings(configPath_).oddsPanel());
     QAction* log = options->addAction(QStringLiteral("Show Battle Log"), this, &MainWindow::showBattleLog);
     log->setCheckable(true);
     log->setChecked(battleLogShown());

@@ -1,5 +1,6 @@
 #include "shell/main_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QDockWidget>
@@ -19,9 +20,9 @@
 #include "shell/battle_log_panel.h"
 #include "shell/blocking_pause.h"
 #include "shell/busy_scope.h"
-#include "shell/extra_settings.h"
 #include "shell/game_summary_dialog.h"
 #include "shell/odds_panel.h"
+#include "shell/program_settings.h"
 #include "shell/qt_file_dialogs.h"
 #include "shell/qt_game_ui.h"
 #include "shell/sound_player.h"
@@ -68,7 +69,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     dock->setWidget(log_);
     addDockWidget(Qt::BottomDockWidgetArea, dock);
     logDock_ = dock;
-    dock->setVisible(ExtraSettings(configPath_).flag(QStringLiteral("battleLog"), false));
+    dock->setVisible(ProgramSettings(configPath_).battleLog());
     connect(log_, &BattleLogPanel::saveRequested, this, &MainWindow::saveBattleLog);
     buildMenus();
     timer_.setTimerType(Qt::PreciseTimer);
@@ -169,7 +170,7 @@ void MainWindow::createStatusPanel()
         panel_ = new StatusPanel(game_, shell_, map_->viewport());
         connect(panel_, &StatusPanel::focusToMainWindow, this, [this] { setFocus(); });
         odds_ = new OddsPanel(game_, panel_, map_->viewport());
-        odds_->setEnabledByPlayer(ExtraSettings(configPath_).flag(QStringLiteral("oddsPanel"), true));
+        odds_->setEnabledByPlayer(ProgramSettings(configPath_).oddsPanel());
         connect(odds_, &OddsPanel::pressOnRequested, this, &MainWindow::attackUntilItFalls);
         turnLine_ = new TurnLine(game_, panel_, map_->viewport());
     }
@@ -188,13 +189,13 @@ OddsPanel* MainWindow::oddsPanel()
 
 void MainWindow::showOddsPanel(bool on)
 {
-    ExtraSettings(configPath_).setFlag(QStringLiteral("oddsPanel"), on);
+    ProgramSettings(configPath_).setOddsPanel(on);
     if (odds_) odds_->setEnabledByPlayer(on);
 }
 
 void MainWindow::showBattleLog(bool on)
 {
-    ExtraSettings(configPath_).setFlag(QStringLiteral("battleLog"), on);
+    ProgramSettings(configPath_).setBattleLog(on);
     logDock_->setVisible(on);
 }
 
@@ -266,6 +267,7 @@ void MainWindow::runStep(int clicked, bool again)
     gameStep(game_, *ui_, clicked);
     if (again && game_.flags.noGame == 0) gameStep(game_, *ui_, 0);
     afterStep();
+    cueHumanTurn();
 }
 
 void MainWindow::afterStep()
@@ -296,6 +298,22 @@ GameSummaryDialog* MainWindow::gameSummary()
     return summary_;
 }
 
+void MainWindow::cueHumanTurn()
+{
+    const GameStateBlock& s = game_.state;
+    if (game_.flags.noGame == 1 || !isPlayerSlot(s.currentPlayer) ||
+        !isHuman(game_.playerRecords[s.currentPlayer]))
+        return;
+    const bool setUp = isSetUpPhase(s.gamePhase);
+    if (!setUp && s.gamePhase != GamePhase::PlaceSelect && s.gamePhase != GamePhase::ArmiesComputed) return;
+    const std::tuple<int, int, bool> turn{s.roundNumber, s.currentPlayer, setUp};
+    if (turn == cuedTurn_) return;
+    cuedTurn_ = turn;
+    if (isActiveWindow()) return;
+    ++attentionRequests_;
+    QApplication::alert(this);
+}
+
 void MainWindow::onMapClicked(QPoint position)
 {
     if (game_.display.screenMode == ScreenMode::BarCharts) {
@@ -314,6 +332,7 @@ void MainWindow::onMapClicked(QPoint position)
 
 void MainWindow::leaveGame()
 {
+    cuedTurn_ = {-1, -1, false};
     setStepTimer(false);
     destroyStatusPanel();
     game_.display.screenMode = ScreenMode::Title;
@@ -335,6 +354,12 @@ void MainWindow::keyPressEvent(QKeyEvent* event)
                 shell_.exitRequested = 1;
             break;
         }
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier)
+                clickFocusTerritory();
+            break;
         case Qt::Key_Left:
             map_->scrollMap(ScrollAxis::Horizontal, -50);
             break;
