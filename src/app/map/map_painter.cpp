@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 #include <vector>
 
 #include "map/palette.h"
@@ -98,22 +99,47 @@ void repeatPixels(const QRgb* src, const std::vector<int>& column, QRgb* dst)
 // At a whole-number zoom k every map pixel covers exactly k window pixels of
 // a row: written as fixed runs, a row needs no per-pixel lookup.
 using RowScaler = void (*)(const QRgb*, const std::vector<int>&, QRgb*);
-constexpr RowScaler kRuns[] = {nullptr,         nullptr,         repeatPixels<2>, repeatPixels<3>,
-                               repeatPixels<4>, repeatPixels<5>, repeatPixels<6>, repeatPixels<7>,
-                               repeatPixels<8>, repeatPixels<9>, repeatPixels<10>};
+template <size_t... K>
+constexpr std::array<RowScaler, sizeof...(K)> runScalers(std::index_sequence<K...>)
+{
+    return {(K < 2 ? nullptr : &repeatPixels<int(K < 2 ? 2 : K)>)...};
+}
+// Up to 20: zoom 1000 % on a screen of two device pixels to the logical one.
+constexpr auto kRuns = runScalers(std::make_index_sequence<21>());
 
 }  // namespace
+
+int wholePixelRatio(const QPaintDevice* device)
+{
+    const qreal ratio = device ? device->devicePixelRatio() : 1.0;
+    const int whole = qRound(ratio);
+    return whole >= 1 && whole <= 4 && qFuzzyCompare(ratio, qreal(whole)) ? whole : 1;
+}
 
 void drawMapPicture(QPainter& p, const QImage& rgb, const MapFrame& f, const QRect& dirty)
 {
     if (rgb.isNull() || f.view.zoomPercent <= 0) return;
-    const QRect target = dirty & f.mapRect() & QRect(QPoint(0, 0), f.client);
-    if (target.isEmpty()) return;
-    const int z = f.view.zoomPercent;
-    const int sx = f.view.scrollX;
-    const int sy = f.view.scrollY;
-    if (z == 100) {
+    const QRect logical = dirty & f.mapRect() & QRect(QPoint(0, 0), f.client);
+    if (logical.isEmpty()) return;
+    // On a screen of two (three, four) device pixels to the logical one, the
+    // picture is scaled straight to device pixels: zoom z at ratio r is zoom
+    // z * r in device pixels, so every map pixel covers whole device pixels
+    // and nothing is scaled a second time. A click at a logical pixel still
+    // hits the map pixel shown in its top-left device pixel.
+    const int r = wholePixelRatio(p.device());
+    const int z = f.view.zoomPercent * r;
+    const int sx = f.view.scrollX * r;
+    const int sy = f.view.scrollY * r;
+    const QRect target(logical.topLeft() * r, logical.size() * r);
+    if (z == 100 && r == 1) {
         p.drawImage(target.topLeft(), rgb, target.translated(sx, sy));
+        return;
+    }
+    if (z == 100) {
+        // The same pixels marked with the device's ratio, without a copy.
+        QImage same(rgb.constBits(), rgb.width(), rgb.height(), rgb.bytesPerLine(), rgb.format());
+        same.setDevicePixelRatio(r);
+        p.drawImage(QPointF(target.topLeft()) / r, same, target.translated(sx, sy));
         return;
     }
     // Scaled by hand with the window-to-map transform, so what is drawn at a
@@ -123,10 +149,11 @@ void drawMapPicture(QPainter& p, const QImage& rgb, const MapFrame& f, const QRe
     constexpr int kBandRows = 32;
     const int bandRows = std::min(kBandRows, target.height());
     QImage buffer(target.width(), bandRows, QImage::Format_RGB32);
+    buffer.setDevicePixelRatio(r);
     std::vector<int> column(static_cast<size_t>(target.width()));
     for (int i = 0; i < target.width(); ++i)
         column[i] = std::min(rgb.width() - 1, (target.x() + i + sx) * 100 / z);
-    const RowScaler runs = z % 100 == 0 && z / 100 <= 10 ? kRuns[z / 100] : nullptr;
+    const RowScaler runs = z % 100 == 0 && z / 100 < int(kRuns.size()) ? kRuns[z / 100] : nullptr;
     auto scaleRow = [&](const QRgb* src, QRgb* dst) {
         if (runs) return runs(src, column, dst);
         for (size_t i = 0; i < column.size(); ++i) dst[i] = src[column[i]];
@@ -146,7 +173,7 @@ void drawMapPicture(QPainter& p, const QImage& rgb, const MapFrame& f, const QRe
             }
             lastLine = dst;
         }
-        p.drawImage(QPoint(target.x(), target.y() + band), buffer, QRect(0, 0, target.width(), rows));
+        p.drawImage(QPointF(target.x(), target.y() + band) / r, buffer, QRect(0, 0, target.width(), rows));
     }
 }
 

@@ -31,7 +31,12 @@ inline const QColor kMarginGrey(96, 96, 96);
 // its right and below, a six-pixel bevel frame.
 void paintMapMargins(QPainter& p, const MapFrame& f);
 
-// The picture, nearest neighbour, inside dirty only. Every window pixel shows
+// The device's pixels to a logical pixel when that is a whole number (1 to
+// 4), else 1: a fractional ratio is left to Qt's scaling.
+int wholePixelRatio(const QPaintDevice* device);
+
+// The picture, nearest neighbour, inside dirty only, at whole device pixels.
+// Every window pixel (the top-left device pixel of each logical one) shows
 // the map pixel the hit test reads there.
 void drawMapPicture(QPainter& p, const QImage& rgb, const MapFrame& f, const QRect& dirty);
 

@@ -128,8 +128,14 @@ void MapWidget::paintEvent(QPaintEvent* event)
 void MapWidget::paintGameMap(QPainter& p, const QRect& dirty)
 {
     const MapFrame frame{view(), clientSize(), image_.mapWidth, image_.mapHeight};
-    if (game_.display.eraseOnRefresh == 1) paintMapMargins(p, frame);
-    drawMapPicture(p, raster_.sync(game_, image_), frame, dirty);
+    const bool margins = game_.display.eraseOnRefresh == 1;
+    const QImage& rgb = raster_.sync(game_, image_);
+    if (rgb.isNull()) {
+        if (margins) paintMapMargins(p, frame);
+    } else {
+        frameCache_.update(frame, wholePixelRatio(viewport()), raster_, rgb, game_);
+        frameCache_.paint(p, dirty, margins);
+    }
     if (imageOnly_) return;
     p.setFont(font());
     paintMapLabels(p, game_, image_, frame.view, &labelSprites_, dirty);

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <vector>
 
+#include "map/frame_cache.h"
 #include "map/label_sprites.h"
 #include "map/map_image.h"
 #include "map/map_transform.h"
@@ -77,6 +78,7 @@ private:
     Game& game_;
     MapImage& image_;
     ViewRaster raster_;
+    FrameCache frameCache_;
     LabelSprites labelSprites_;
     ScreenAssets screen_;
     std::vector<QPoint> overlay_;

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QImage>
+#include <QPainter>
+#include <QRect>
+#include <cstdint>
+#include <vector>
+
+#include "map/map_painter.h"
+#include "map/view_raster.h"
+#include "model/game.h"
+
+namespace orv {
+
+// The window as the margins, the bevel and the zoomed picture leave it, at
+// device resolution, kept for the current view. A full paint is then one
+// plain blit of it plus the labels, at every zoom; a territory whose colour
+// changed is scaled again inside its window box only, and a new view
+// (zoom, scroll, size, ratio) or a whole new picture redraws it all. The
+// pixels are exactly those the margins and the picture paint directly.
+class FrameCache {
+public:
+    void invalidate() { valid_ = false; }
+
+    // Brings the cache up to date with frame, the device ratio r and the
+    // raster (already synced; rgb is its picture) and returns it.
+    const QImage& update(const MapFrame& frame, int r, const ViewRaster& raster, const QImage& rgb,
+                         const Game& g);
+
+    // Paints dirty (logical window pixels) from the cache: the margins too
+    // when withMargins, else the picture's part only.
+    void paint(QPainter& p, const QRect& dirty, bool withMargins) const;
+
+    // What the last update redrew, for tests: 0 nothing, 1 some boxes, 2 all.
+    int lastUpdateScope() const { return lastScope_; }
+    // The window box of territory t in frame: every window pixel whose map
+    // pixel lies in t's box.
+    static QRect windowBox(const MapFrame& frame, const Territory& t);
+
+private:
+    void redraw(const MapFrame& frame, const QImage& rgb, const QRect& dirty, bool margins);
+
+    QImage image_;
+    MapFrame frame_;
+    int ratio_ = 0;
+    uint64_t serial_ = 0;
+    bool valid_ = false;
+    int lastScope_ = 0;
+    std::vector<int> changed_;
+};
+
+}  // namespace orv
