@@ -33,7 +33,7 @@ private:
     QImage paint(const MapView& v, QSize client, int ratio = 1);
     QImage plainPaint(const MapView& v, QSize client, int ratio = 1);
     void repaint(QImage& target, const MapView& v, const QRect& dirty);
-    void repaintFromCache(QImage& target, FrameCache& cache, const MapView& v, const QRect& dirty);
+    void repaintFromCache(QImage& target, FrameCache& cache, const MapView& v, const QRegion& dirty);
 
     std::unique_ptr<Game> game_ = std::make_unique<Game>();
     MapImage image_;
@@ -73,16 +73,16 @@ void MapPainterTest::repaint(QImage& target, const MapView& v, const QRect& dirt
 }
 
 // What the widget does with its frame cache.
-void MapPainterTest::repaintFromCache(QImage& target, FrameCache& cache, const MapView& v, const QRect& dirty)
+void MapPainterTest::repaintFromCache(QImage& target, FrameCache& cache, const MapView& v, const QRegion& dirty)
 {
     const MapFrame frame{v, target.deviceIndependentSize().toSize(), image_.mapWidth, image_.mapHeight};
     const QImage& rgb = raster_.sync(*game_, image_);
-    cache.update(frame, wholePixelRatio(&target), raster_, rgb, *game_);
+    cache.update(frame, wholePixelRatio(&target), raster_, rgb, *game_, image_);
     QPainter p(&target);
-    p.setClipRect(dirty);
-    cache.paint(p, dirty, true);
+    p.setClipRegion(dirty);
+    cache.paint(p, dirty.boundingRect(), true);
     p.setFont(QApplication::font());
-    paintMapLabels(p, *game_, image_, v, &sprites_, dirty);
+    paintMapLabels(p, *game_, image_, v, &sprites_, dirty.boundingRect());
 }
 
 // Each margin strip at its full length, the picture pixel by pixel through the
@@ -226,8 +226,9 @@ void MapPainterTest::ratioTwoPaintsWholeDevicePixels()
     }
 }
 
-// The cache is redrawn for a new view and only in a territory's box for a
-// new colour; either way the window shows what a direct paint shows.
+// The cache is redrawn for a new view and only at a territory's own pixels
+// for a new colour, and a flash repaints just the territory's region; either
+// way the window shows what a direct paint shows.
 void MapPainterTest::frameCacheLeavesThePixelsOfADirectPaint()
 {
     const QSize client(800, 600);
@@ -241,14 +242,17 @@ void MapPainterTest::frameCacheLeavesThePixelsOfADirectPaint()
             repaintFromCache(target, cache, v, QRect(QPoint(0, 0), client));
             QCOMPARE(cache.lastUpdateScope(), 2);
             QVERIFY2(target == plainPaint(v, client, ratio), qPrintable(describe(v, client)));
+            const MapFrame frame{v, client, image_.mapWidth, image_.mapHeight};
             for (int t = 1; t <= game_->territoryCount; t += 5) {
-                const Territory& terr = game_->territories[t];
                 const Rgb owner = image_.colourTable[territorySlot(t)];
-                const QRect box(QPoint(v.toWindowX(terr.boxLeft), v.toWindowY(terr.boxTop)),
-                                QPoint(v.toWindowX(terr.boxRight) - 1, v.toWindowY(terr.boxBottom) - 1));
+                const int armies = game_->territories[t].armies;
+                // The flash colour with a number of four digits, then back.
                 for (const Rgb colour : {image_.colourTable[Flash], owner}) {
                     image_.colourTable[territorySlot(t)] = colour;
-                    repaintFromCache(target, cache, v, box & QRect(QPoint(0, 0), client));
+                    game_->territories[t].armies = colour == owner ? armies : armies + 1000;
+                    const QRegion own =
+                        FrameCache::territoryRegion(frame, ratio, *game_, image_, t, QApplication::font());
+                    repaintFromCache(target, cache, v, own);
                     const QString what = QString("ratio %1, territory %2, ").arg(ratio).arg(t);
                     QVERIFY2(cache.lastUpdateScope() == 1, qPrintable(what + describe(v, client)));
                     QVERIFY2(target == plainPaint(v, client, ratio), qPrintable(what + describe(v, client)));

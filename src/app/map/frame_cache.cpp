@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "map/palette.h"
+
 namespace orv {
 
 namespace {
@@ -13,16 +15,132 @@ bool sameFrame(const MapFrame& a, const MapFrame& b)
            a.mapHeight == b.mapHeight;
 }
 
+// The first device pixel showing map pixel x at device zoom z and device
+// scroll s: device d shows map (d + s) * 100 / z.
+int firstDevicePixel(int x, int z, int s)
+{
+    return (x * z + 99) / 100 - s;
+}
+
+// The runs [first, last] of map row y, within left..right, whose pixels are slot.
+void runsOf(const MapImage& image, int y, int left, int right, int slot, std::vector<std::pair<int, int>>& runs)
+{
+    runs.clear();
+    const uint8_t* row = image.pixels.data() + static_cast<size_t>(y) * image.mapWidth;
+    for (int x = left; x <= right; ++x) {
+        if (row[x] != slot) continue;
+        const int first = x;
+        while (x < right && row[x + 1] == slot) ++x;
+        runs.emplace_back(first, x);
+    }
+}
+
+struct DeviceBox {
+    int z, sx, sy;             // device zoom and scroll
+    int left, top, right, bottom;  // map box, clipped to the map
+    QRect devices;             // the device pixels the picture may cover there
+};
+
+DeviceBox deviceBox(const MapFrame& f, int r, const MapImage& image, const Territory& t)
+{
+    DeviceBox b;
+    b.z = f.view.zoomPercent * r;
+    b.sx = f.view.scrollX * r;
+    b.sy = f.view.scrollY * r;
+    b.left = std::max(0, t.boxLeft);
+    b.top = std::max(0, t.boxTop);
+    b.right = std::min(image.mapWidth - 1, t.boxRight);
+    b.bottom = std::min(image.mapHeight - 1, t.boxBottom);
+    const QRect picture = f.mapRect() & QRect(QPoint(0, 0), f.client);
+    const QRect box(QPoint(firstDevicePixel(b.left, b.z, b.sx), firstDevicePixel(b.top, b.z, b.sy)),
+                    QPoint(firstDevicePixel(b.right + 1, b.z, b.sx) - 1,
+                           firstDevicePixel(b.bottom + 1, b.z, b.sy) - 1));
+    b.devices = box & QRect(picture.topLeft() * r, picture.size() * r);
+    return b;
+}
+
 }  // namespace
 
-QRect FrameCache::windowBox(const MapFrame& frame, const Territory& t)
+QRegion FrameCache::territoryRegion(const MapFrame& frame, int r, const Game& g, const MapImage& image, int t,
+                                    const QFont& font)
 {
-    // Window x shows map column (x + scrollX) * 100 / zoom: the first window
-    // column of map column c is at c * zoom / 100 - scrollX or one after it,
-    // the last one of the box before (boxRight + 1) * zoom / 100 + 1.
-    const MapView& v = frame.view;
-    return QRect(QPoint(v.toWindowX(t.boxLeft), v.toWindowY(t.boxTop)),
-                 QPoint(v.toWindowX(t.boxRight + 1), v.toWindowY(t.boxBottom + 1)));
+    if (t < 1 || t > g.territoryCount || image.empty() || frame.view.zoomPercent <= 0) return {};
+    const Territory& terr = g.territories[t];
+    const DeviceBox b = deviceBox(frame, r, image, terr);
+    QRegion region;
+    if (!b.devices.isEmpty() && b.left <= b.right && b.top <= b.bottom) {
+        const int slot = territorySlot(t);
+        std::vector<QRect> rects;
+        std::vector<std::pair<int, int>> runs, merged, previous;
+        size_t previousFirst = 0;
+        const int firstRow = b.devices.top() / r;
+        const int lastRow = b.devices.bottom() / r;
+        int cachedMapRow = -1;
+        std::vector<std::pair<int, int>> mapRuns;
+        for (int ly = firstRow; ly <= lastRow; ++ly) {
+            // The runs of every device row of this logical row, in logical pixels.
+            merged.clear();
+            for (int dy = std::max(ly * r, b.devices.top()); dy <= std::min(ly * r + r - 1, b.devices.bottom());
+                 ++dy) {
+                const int y = (dy + b.sy) * 100 / b.z;
+                if (y != cachedMapRow) {
+                    runsOf(image, y, b.left, b.right, slot, mapRuns);
+                    cachedMapRow = y;
+                }
+                for (auto [x0, x1] : mapRuns) {
+                    const int d0 = std::max(b.devices.left(), firstDevicePixel(x0, b.z, b.sx));
+                    const int d1 = std::min(b.devices.right(), firstDevicePixel(x1 + 1, b.z, b.sx) - 1);
+                    if (d0 <= d1) merged.emplace_back(d0 / r, d1 / r);
+                }
+            }
+            std::sort(merged.begin(), merged.end());
+            runs.clear();
+            for (auto run : merged) {
+                if (!runs.empty() && run.first <= runs.back().second + 1)
+                    runs.back().second = std::max(runs.back().second, run.second);
+                else
+                    runs.push_back(run);
+            }
+            if (!runs.empty() && runs == previous && ly > firstRow) {
+                for (size_t i = previousFirst; i < rects.size(); ++i) rects[i].setBottom(ly);
+            } else {
+                previousFirst = rects.size();
+                for (auto [x0, x1] : runs) rects.emplace_back(QPoint(x0, ly), QPoint(x1, ly));
+            }
+            previous.swap(runs);
+        }
+        region.setRects(rects.data(), static_cast<int>(rects.size()));
+    }
+    // One character more than the number has: where the number it replaces
+    // (one digit longer at most, as armies come and go) reached.
+    const int characters = static_cast<int>(QString::number(terr.armies).size()) + 1;
+    region += LabelReach(font).around(armyNumberBox(terr, frame.view), characters) &
+              QRect(QPoint(0, 0), frame.client);
+    return region;
+}
+
+void FrameCache::refill(const Game& g, const MapImage& image, int t)
+{
+    const DeviceBox b = deviceBox(frame_, ratio_, image, g.territories[t]);
+    if (b.devices.isEmpty() || b.left > b.right || b.top > b.bottom) return;
+    const int slot = territorySlot(t);
+    // The picture pixel, as the full conversion made it.
+    const QRgb colour = toQRgb(image.colourTable[slot]);
+    int cachedMapRow = -1;
+    std::vector<std::pair<int, int>> mapRuns;
+    for (int dy = b.devices.top(); dy <= b.devices.bottom(); ++dy) {
+        const int y = (dy + b.sy) * 100 / b.z;
+        if (y != cachedMapRow) {
+            runsOf(image, y, b.left, b.right, slot, mapRuns);
+            cachedMapRow = y;
+        }
+        auto* line = reinterpret_cast<QRgb*>(image_.scanLine(dy));
+        for (auto [x0, x1] : mapRuns) {
+            const int d0 = std::max(b.devices.left(), firstDevicePixel(x0, b.z, b.sx));
+            const int d1 = std::min(b.devices.right(), firstDevicePixel(x1 + 1, b.z, b.sx) - 1);
+            if (d0 <= d1) std::fill(line + d0, line + d1 + 1, colour);
+        }
+    }
 }
 
 void FrameCache::redraw(const MapFrame& frame, const QImage& rgb, const QRect& dirty, bool margins)
@@ -34,7 +152,7 @@ void FrameCache::redraw(const MapFrame& frame, const QImage& rgb, const QRect& d
 }
 
 const QImage& FrameCache::update(const MapFrame& frame, int r, const ViewRaster& raster, const QImage& rgb,
-                                 const Game& g)
+                                 const Game& g, const MapImage& image)
 {
     lastScope_ = 0;
     const QSize device = frame.client * r;
@@ -50,7 +168,7 @@ const QImage& FrameCache::update(const MapFrame& frame, int r, const ViewRaster&
     } else {
         for (int t : changed_) {
             if (t < 1 || t > g.territoryCount) continue;
-            redraw(frame, rgb, windowBox(frame, g.territories[t]), false);
+            refill(g, image, t);
             lastScope_ = 1;
         }
     }

@@ -177,6 +177,30 @@ void drawMapPicture(QPainter& p, const QImage& rgb, const MapFrame& f, const QRe
     }
 }
 
+LabelReach::LabelReach(const QFont& font)
+{
+    QFont largest = font;
+    largest.setBold(true);
+    largest.setPixelSize(std::max(20, QFontMetrics(font).height()));
+    const QFontMetrics metrics(largest);
+    glyphWidth_ = metrics.maxWidth();
+    lineHeight_ = metrics.height();
+}
+
+QRect LabelReach::around(const QRect& box, int characters) const
+{
+    const int margin = characters * glyphWidth_ + lineHeight_;
+    return box.adjusted(-margin, -margin, margin, margin);
+}
+
+QRect armyNumberBox(const Territory& terr, const MapView& view)
+{
+    const int z = view.zoomPercent;
+    return QRect(
+        QPoint((terr.labelX - 3) * z / 100 - view.scrollX, (terr.labelY - 3) * z / 100 - view.scrollY),
+        QPoint((terr.labelX + 3) * z / 100 - view.scrollX, (terr.labelY + 3) * z / 100 - view.scrollY));
+}
+
 void paintMapLabels(QPainter& p, const Game& g, const MapImage& image, const MapView& view,
                     LabelSprites* sprites, const QRect& dirty)
 {
@@ -185,14 +209,9 @@ void paintMapLabels(QPainter& p, const Game& g, const MapImage& image, const Map
     // dirty rectangle. A number of n digits is at most n widest glyphs wide
     // and one line high (plus its one-pixel halo), centred on its box; the margin
     // below is twice that, measured in the largest font the labels use.
-    QFont largest = p.font();
-    largest.setBold(true);
-    largest.setPixelSize(std::max(20, QFontMetrics(p.font()).height()));
-    const QFontMetrics metrics(largest);
+    const LabelReach reach(p.font());
     auto misses = [&](const QRect& box, const QString& text) {
-        if (dirty.isNull()) return false;
-        const int margin = static_cast<int>(text.size()) * metrics.maxWidth() + metrics.height();
-        return !box.adjusted(-margin, -margin, margin, margin).intersects(dirty);
+        return !dirty.isNull() && !reach.around(box, static_cast<int>(text.size())).intersects(dirty);
     };
     const auto& table = image.colourTable;
     const auto owners = soleOwners(g);
@@ -208,9 +227,7 @@ void paintMapLabels(QPainter& p, const Game& g, const MapImage& image, const Map
         if (terr.owner < 1 || territoryHidden(g, t)) continue;
         const bool selected =
             t == g.state.fromTerritory || t == g.state.toTerritory || t == g.state.markedTerritory;
-        const QRect box(
-            QPoint((terr.labelX - 3) * z / 100 - view.scrollX, (terr.labelY - 3) * z / 100 - view.scrollY),
-            QPoint((terr.labelX + 3) * z / 100 - view.scrollX, (terr.labelY + 3) * z / 100 - view.scrollY));
+        const QRect box = armyNumberBox(terr, view);
         const QString number = QString::number(terr.armies);
         if (misses(box, number)) continue;
         const QColor ink = toQColor(table[selected ? Highlight : ArmyNumbers]);

@@ -40,6 +40,22 @@ int wholePixelRatio(const QPaintDevice* device);
 // the map pixel the hit test reads there.
 void drawMapPicture(QPainter& p, const QImage& rgb, const MapFrame& f, const QRect& dirty);
 
+// The box an army number is centred in.
+QRect armyNumberBox(const Territory& terr, const MapView& view);
+
+// Where a label centred on a box may reach: a text of n characters is at
+// most n widest glyphs wide and one line high (plus its one-pixel halo),
+// measured in the largest font the labels use; the margin is twice that.
+class LabelReach {
+public:
+    explicit LabelReach(const QFont& font);
+    QRect around(const QRect& box, int characters) const;
+
+private:
+    int glyphWidth_ = 0;
+    int lineHeight_ = 0;
+};
+
 // Army numbers and continent value markers, in the live table's colours.
 // Only those that can reach dirty are drawn (all of them for a null dirty);
 // the painter must be clipped to dirty. With sprites, each label is blitted

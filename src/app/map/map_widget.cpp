@@ -105,6 +105,14 @@ void MapWidget::repaintNow(const QRect& windowRect)
     if (!r.isEmpty()) viewport()->repaint(r);
 }
 
+void MapWidget::repaintTerritory(int t)
+{
+    const MapFrame frame{view(), clientSize(), image_.mapWidth, image_.mapHeight};
+    const QRegion region =
+        FrameCache::territoryRegion(frame, wholePixelRatio(viewport()), game_, image_, t, font());
+    if (!region.isEmpty()) viewport()->repaint(region);
+}
+
 void MapWidget::repaintLater()
 {
     viewport()->update();
@@ -133,7 +141,7 @@ void MapWidget::paintGameMap(QPainter& p, const QRect& dirty)
     if (rgb.isNull()) {
         if (margins) paintMapMargins(p, frame);
     } else {
-        frameCache_.update(frame, wholePixelRatio(viewport()), raster_, rgb, game_);
+        frameCache_.update(frame, wholePixelRatio(viewport()), raster_, rgb, game_, image_);
         frameCache_.paint(p, dirty, margins);
     }
     if (imageOnly_) return;

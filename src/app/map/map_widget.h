@@ -42,6 +42,9 @@ public:
     // Paint now, before returning: the whole client area, or r clipped to it.
     void repaintNow();
     void repaintNow(const QRect& windowRect);
+    // Paint now only what territory t's colour or army number can change:
+    // its own pixels and its number's surroundings.
+    void repaintTerritory(int t);
     // Mark for painting at the next turn of the event loop.
     void repaintLater();
 
