@@ -73,7 +73,8 @@ void MapPainterTest::repaint(QImage& target, const MapView& v, const QRect& dirt
 }
 
 // What the widget does with its frame cache.
-void MapPainterTest::repaintFromCache(QImage& target, FrameCache& cache, const MapView& v, const QRegion& dirty)
+void MapPainterTest::repaintFromCache(QImage& target, FrameCache& cache, const MapView& v,
+                                      const QRegion& dirty)
 {
     const MapFrame frame{v, target.deviceIndependentSize().toSize(), image_.mapWidth, image_.mapHeight};
     const QImage& rgb = raster_.sync(*game_, image_);
@@ -246,10 +247,10 @@ void MapPainterTest::frameCacheLeavesThePixelsOfADirectPaint()
             for (int t = 1; t <= game_->territoryCount; t += 5) {
                 const Rgb owner = image_.colourTable[territorySlot(t)];
                 const int armies = game_->territories[t].armies;
-                // The flash colour with a number of four digits, then back.
+                // The flash colour with a number of seven digits, then back.
                 for (const Rgb colour : {image_.colourTable[Flash], owner}) {
                     image_.colourTable[territorySlot(t)] = colour;
-                    game_->territories[t].armies = colour == owner ? armies : armies + 1000;
+                    game_->territories[t].armies = colour == owner ? armies : armies + 1'000'000;
                     const QRegion own =
                         FrameCache::territoryRegion(frame, ratio, *game_, image_, t, QApplication::font());
                     repaintFromCache(target, cache, v, own);

@@ -23,7 +23,8 @@ int firstDevicePixel(int x, int z, int s)
 }
 
 // The runs [first, last] of map row y, within left..right, whose pixels are slot.
-void runsOf(const MapImage& image, int y, int left, int right, int slot, std::vector<std::pair<int, int>>& runs)
+void runsOf(const MapImage& image, int y, int left, int right, int slot,
+            std::vector<std::pair<int, int>>& runs)
 {
     runs.clear();
     const uint8_t* row = image.pixels.data() + static_cast<size_t>(y) * image.mapWidth;
@@ -36,9 +37,9 @@ void runsOf(const MapImage& image, int y, int left, int right, int slot, std::ve
 }
 
 struct DeviceBox {
-    int z, sx, sy;             // device zoom and scroll
+    int z, sx, sy;                 // device zoom and scroll
     int left, top, right, bottom;  // map box, clipped to the map
-    QRect devices;             // the device pixels the picture may cover there
+    QRect devices;                 // the device pixels the picture may cover there
 };
 
 DeviceBox deviceBox(const MapFrame& f, int r, const MapImage& image, const Territory& t)
@@ -52,9 +53,9 @@ DeviceBox deviceBox(const MapFrame& f, int r, const MapImage& image, const Terri
     b.right = std::min(image.mapWidth - 1, t.boxRight);
     b.bottom = std::min(image.mapHeight - 1, t.boxBottom);
     const QRect picture = f.mapRect() & QRect(QPoint(0, 0), f.client);
-    const QRect box(QPoint(firstDevicePixel(b.left, b.z, b.sx), firstDevicePixel(b.top, b.z, b.sy)),
-                    QPoint(firstDevicePixel(b.right + 1, b.z, b.sx) - 1,
-                           firstDevicePixel(b.bottom + 1, b.z, b.sy) - 1));
+    const QRect box(
+        QPoint(firstDevicePixel(b.left, b.z, b.sx), firstDevicePixel(b.top, b.z, b.sy)),
+        QPoint(firstDevicePixel(b.right + 1, b.z, b.sx) - 1, firstDevicePixel(b.bottom + 1, b.z, b.sy) - 1));
     b.devices = box & QRect(picture.topLeft() * r, picture.size() * r);
     return b;
 }
@@ -80,8 +81,8 @@ QRegion FrameCache::territoryRegion(const MapFrame& frame, int r, const Game& g,
         for (int ly = firstRow; ly <= lastRow; ++ly) {
             // The runs of every device row of this logical row, in logical pixels.
             merged.clear();
-            for (int dy = std::max(ly * r, b.devices.top()); dy <= std::min(ly * r + r - 1, b.devices.bottom());
-                 ++dy) {
+            for (int dy = std::max(ly * r, b.devices.top());
+                 dy <= std::min(ly * r + r - 1, b.devices.bottom()); ++dy) {
                 const int y = (dy + b.sy) * 100 / b.z;
                 if (y != cachedMapRow) {
                     runsOf(image, y, b.left, b.right, slot, mapRuns);
@@ -111,11 +112,12 @@ QRegion FrameCache::territoryRegion(const MapFrame& frame, int r, const Game& g,
         }
         region.setRects(rects.data(), static_cast<int>(rects.size()));
     }
-    // One character more than the number has: where the number it replaces
-    // (one digit longer at most, as armies come and go) reached.
-    const int characters = static_cast<int>(QString::number(terr.armies).size()) + 1;
-    region += LabelReach(font).around(armyNumberBox(terr, frame.view), characters) &
-              QRect(QPoint(0, 0), frame.client);
+    // Where the number, or the one it replaces, reaches: as wide as the
+    // largest a territory can hold (eight digits), or wider.
+    const QString widest(std::max<qsizetype>(8, QString::number(terr.armies).size()), QLatin1Char('0'));
+    const QFont numbers = armyNumberFont(font, frame.view.zoomPercent);
+    region +=
+        armyNumberReach(numbers, armyNumberBox(terr, frame.view), widest) & QRect(QPoint(0, 0), frame.client);
     return region;
 }
 

@@ -193,6 +193,15 @@ QRect LabelReach::around(const QRect& box, int characters) const
     return box.adjusted(-margin, -margin, margin, margin);
 }
 
+QFont armyNumberFont(const QFont& base, int zoom)
+{
+    // Numbers grow with the zoom, within what a territory has room for.
+    QFont numbers = base;
+    numbers.setBold(true);
+    numbers.setPixelSize(std::clamp(13 * zoom / 100, 11, 20));
+    return numbers;
+}
+
 QRect armyNumberBox(const Territory& terr, const MapView& view)
 {
     const int z = view.zoomPercent;
@@ -206,22 +215,16 @@ void paintMapLabels(QPainter& p, const Game& g, const MapImage& image, const Map
 {
     const int z = view.zoomPercent;
     // Laying out a text costs far more than testing whether it can reach the
-    // dirty rectangle. A number of n digits is at most n widest glyphs wide
-    // and one line high (plus its one-pixel halo), centred on its box; the margin
-    // below is twice that, measured in the largest font the labels use.
+    // dirty rectangle.
     const LabelReach reach(p.font());
     auto misses = [&](const QRect& box, const QString& text) {
         return !dirty.isNull() && !reach.around(box, static_cast<int>(text.size())).intersects(dirty);
     };
     const auto& table = image.colourTable;
     const auto owners = soleOwners(g);
-    // Numbers grow with the zoom, within what a territory has room for.
     QFont markerFont = p.font();
     markerFont.setBold(true);
-    QFont numbers = markerFont;
-    numbers.setPixelSize(std::clamp(13 * z / 100, 11, 20));
-    numbers.setBold(true);
-    p.setFont(numbers);
+    p.setFont(armyNumberFont(p.font(), z));
     for (int t = 1; t <= g.territoryCount; ++t) {
         const Territory& terr = g.territories[t];
         if (terr.owner < 1 || territoryHidden(g, t)) continue;

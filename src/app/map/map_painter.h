@@ -40,6 +40,9 @@ int wholePixelRatio(const QPaintDevice* device);
 // the map pixel the hit test reads there.
 void drawMapPicture(QPainter& p, const QImage& rgb, const MapFrame& f, const QRect& dirty);
 
+// The font of the army numbers at a zoom, from the widget's font.
+QFont armyNumberFont(const QFont& base, int zoom);
+
 // The box an army number is centred in.
 QRect armyNumberBox(const Territory& terr, const MapView& view);
 
