@@ -81,7 +81,7 @@ void MapPainterTest::repaintFromCache(QImage& target, FrameCache& cache, const M
     cache.update(frame, wholePixelRatio(&target), raster_, rgb, *game_, image_);
     QPainter p(&target);
     p.setClipRegion(dirty);
-    cache.paint(p, dirty.boundingRect(), true);
+    cache.paint(p, dirty, true);
     p.setFont(QApplication::font());
     paintMapLabels(p, *game_, image_, v, &sprites_, dirty.boundingRect());
 }

@@ -178,13 +178,25 @@ const QImage& FrameCache::update(const MapFrame& frame, int r, const ViewRaster&
     return image_;
 }
 
-void FrameCache::paint(QPainter& p, const QRect& dirty, bool withMargins) const
+void FrameCache::paint(QPainter& p, const QRegion& dirty, bool withMargins) const
 {
-    QRect area = dirty & QRect(QPoint(0, 0), frame_.client);
+    QRect area = dirty.boundingRect() & QRect(QPoint(0, 0), frame_.client);
     if (!withMargins) area &= frame_.mapRect();
     if (area.isEmpty() || !valid_) return;
     const int r = ratio_;
-    p.drawImage(area.topLeft(), image_, QRect(area.topLeft() * r, area.size() * r));
+    if (dirty.rectCount() <= 1) {
+        p.drawImage(area.topLeft(), image_, QRect(area.topLeft() * r, area.size() * r));
+        return;
+    }
+    // Through a clip of many rectangles Qt blends span by span, and hands a
+    // batch of more than about a hundred spans to its thread pool: waking
+    // the pool costs more than a territory's few thousand pixels. Strips of
+    // a few rows keep each batch on this thread.
+    constexpr int kStripRows = 8;
+    for (int y = area.top(); y <= area.bottom(); y += kStripRows) {
+        const QRect strip = QRect(area.left(), y, area.width(), kStripRows) & area;
+        p.drawImage(strip.topLeft(), image_, QRect(strip.topLeft() * r, strip.size() * r));
+    }
 }
 
 }  // namespace orv

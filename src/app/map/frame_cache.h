@@ -29,9 +29,9 @@ public:
     const QImage& update(const MapFrame& frame, int r, const ViewRaster& raster, const QImage& rgb,
                          const Game& g, const MapImage& image);
 
-    // Paints dirty (logical window pixels) from the cache: the margins too
-    // when withMargins, else the picture's part only.
-    void paint(QPainter& p, const QRect& dirty, bool withMargins) const;
+    // Paints dirty (logical window pixels, the painter clipped to it) from
+    // the cache: the margins too when withMargins, else the picture's part only.
+    void paint(QPainter& p, const QRegion& dirty, bool withMargins) const;
 
     // What the last update redrew, for tests: 0 nothing, 1 some boxes, 2 all.
     int lastUpdateScope() const { return lastScope_; }

@@ -126,15 +126,15 @@ void MapWidget::addOverlayPoints(const std::vector<QPoint>& windowPoints)
 void MapWidget::paintEvent(QPaintEvent* event)
 {
     QPainter p(viewport());
-    const QRect dirty = event->rect();
     if (game_.display.screenMode == ScreenMode::Map)
-        paintGameMap(p, dirty);
+        paintGameMap(p, event->region());
     else
         paintScreen(p, game_, image_, raster_, screen_, clientSize());
 }
 
-void MapWidget::paintGameMap(QPainter& p, const QRect& dirty)
+void MapWidget::paintGameMap(QPainter& p, const QRegion& region)
 {
+    const QRect dirty = region.boundingRect();
     const MapFrame frame{view(), clientSize(), image_.mapWidth, image_.mapHeight};
     const bool margins = game_.display.eraseOnRefresh == 1;
     const QImage& rgb = raster_.sync(game_, image_);
@@ -142,7 +142,7 @@ void MapWidget::paintGameMap(QPainter& p, const QRect& dirty)
         if (margins) paintMapMargins(p, frame);
     } else {
         frameCache_.update(frame, wholePixelRatio(viewport()), raster_, rgb, game_, image_);
-        frameCache_.paint(p, dirty, margins);
+        frameCache_.paint(p, region, margins);
     }
     if (imageOnly_) return;
     p.setFont(font());

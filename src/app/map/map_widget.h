@@ -76,7 +76,7 @@ protected:
 private:
     void syncScrollBars();
     void onScrollBar(ScrollAxis to, int value);
-    void paintGameMap(QPainter& p, const QRect& dirty);
+    void paintGameMap(QPainter& p, const QRegion& region);
 
     Game& game_;
     MapImage& image_;
