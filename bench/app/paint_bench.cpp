@@ -8,17 +8,21 @@
 //   - the repaint of one flashed territory: its colour-table entry changes,
 //     the true-colour copy and the frame cache are brought up to date at its
 //     own pixels, and only its region is painted;
-//   - beside them, a plain 1:1 blit of a window-sized ARGB32_Premultiplied
-//     image onto the same target, the practical limit.
+//   - beside them, a plain 1:1 blit of a window-sized opaque (RGB32) image
+//     onto the same target, the practical limit, copied row by row in device
+//     pixels (and, for comparison, drawn by Qt's drawImage as it is).
 // bench/app/painting_table.py turns a run into the table of medians and ratios.
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QWidget>
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -141,6 +145,9 @@ const QImage& blitSource(int ratio)
         QPainter p(&source);
         paintLikeTheWidget(p, *s.game, s.image, raster, cache, sprites,
                            viewCentredOn(*s.game, s.image, 200, s.flashed), QRect(QPoint(0, 0), kClient));
+        p.end();
+        // Opaque, as a window's pixels are: the cheapest picture to copy.
+        source.convertTo(QImage::Format_RGB32);
     }
     return source;
 }
@@ -161,12 +168,16 @@ void BM_Blit(benchmark::State& state)
     QImage target = blankTarget(ratio);
     for (auto _ : state) {
         QPainter p(&target);
-        p.drawImage(0, 0, source);
+        if (state.range(1) == 0)
+            blitDevicePixels(p, source, ratio, kWhole, false);
+        else
+            p.drawImage(0, 0, source);  // left to Qt, which scales at ratio 2
         p.end();
         benchmark::DoNotOptimize(target.constBits());
     }
 }
-BENCHMARK(BM_Blit)->ArgName("ratio")->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+// way 0: row by row in device pixels, the limit; 1: a plain drawImage.
+BENCHMARK(BM_Blit)->ArgNames({"ratio", "way"})->ArgsProduct({{1, 2}, {0, 1}})->Unit(benchmark::kMicrosecond);
 
 const std::vector<int64_t> kZooms = {20, 50, 66, 75, 90, 100, 150, 200, 400, 1000};
 
@@ -298,7 +309,8 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
-        p.drawImage(0, 0, blitSource(wholePixelRatio(this)));
+        const int ratio = wholePixelRatio(this);
+        blitDevicePixels(p, blitSource(ratio), ratio, rect(), false);
     }
 };
 
@@ -370,6 +382,69 @@ void BM_WidgetFlash(benchmark::State& state)
 }
 BENCHMARK(BM_WidgetFlash)->ArgName("zoom")->ArgsProduct({kZooms})->Unit(benchmark::kMicrosecond);
 
+// The built-in map scaled to 4000 x 3000 (each map pixel a block), shown at
+// 400 % in a 1920 x 1080 widget, painted and a territory flashed; then the
+// peak resident size beside the pictures the program must hold for it.
+int reportPeakMemory()
+{
+    auto readKb = [](const char* field) {
+        QFile status(QStringLiteral("/proc/self/status"));
+        if (!status.open(QIODevice::ReadOnly)) return -1L;
+        for (const QByteArray& line : status.readAll().split('\n'))
+            if (line.startsWith(field))
+                return line.mid(static_cast<int>(strlen(field))).trimmed().split(' ')[0].toLong();
+        return -1L;
+    };
+    const long before = readKb("VmHWM:");
+    Scene& small = scene();
+    if (!small.ok) return 1;
+    constexpr int kWidth = 4000, kHeight = 3000;
+    {
+        // Scaled in place of the scene's own map, whose picture is then freed.
+        MapImage big;
+        big.mapWidth = kWidth;
+        big.mapHeight = kHeight;
+        big.colourTable = small.image.colourTable;
+        big.pixels.resize(big.pixelCount());
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x)
+                big.setPixel(x, y,
+                             small.image.pixel(x * small.image.mapWidth / kWidth,
+                                               y * small.image.mapHeight / kHeight));
+        small.image = std::move(big);
+    }
+    Game& g = *small.game;
+    for (int t = 1; t <= g.territoryCount; ++t) {
+        g.territories[t].labelX = g.territories[t].labelX * 25 / 4;
+        g.territories[t].labelY = g.territories[t].labelY * 25 / 4;
+    }
+    for (int c = 1; c <= g.continentCount; ++c) {
+        g.continents[c].labelX = g.continents[c].labelX * 25 / 4;
+        g.continents[c].labelY = g.continents[c].labelY * 25 / 4;
+    }
+    deriveMapTables(g, small.image);
+    const auto widget = shownMapWidget(400);
+    const qreal ratio = widget->devicePixelRatio();
+    for (int i = 0; i < 3; ++i) widget->repaintNow();
+    const int t = small.flashed;
+    g.display.scrollX = std::clamp(g.territories[t].boxLeft * 4 - 900, 0, g.display.scrollMaxX);
+    g.display.scrollY = std::clamp(g.territories[t].boxTop * 4 - 500, 0, g.display.scrollMaxY);
+    widget->repaintNow();
+    const Rgb owner = small.image.colourTable[territorySlot(t)];
+    small.image.colourTable[territorySlot(t)] = small.image.colourTable[Flash];
+    widget->repaintTerritory(t);
+    small.image.colourTable[territorySlot(t)] = owner;
+    widget->repaintTerritory(t);
+    const long peak = readKb("VmHWM:");
+    // The map's palette indices and its true-colour copy, the frame cache and
+    // the window's backing store, both at device resolution.
+    const double window = kClient.width() * ratio * kClient.height() * ratio * 4;
+    const double pictures = (double(kWidth) * kHeight * 5 + 2 * window) / 1024;
+    std::printf("{\"peak_kb\": %ld, \"before_map_kb\": %ld, \"pictures_kb\": %.0f, \"ratio\": %g}\n", peak,
+                before, pictures, ratio);
+    return 0;
+}
+
 }  // namespace
 }  // namespace orv
 
@@ -379,6 +454,7 @@ int main(int argc, char** argv)
         qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    if (argc > 1 && QByteArray(argv[1]) == "--peak-memory") return orv::reportPeakMemory();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

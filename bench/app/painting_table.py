@@ -1,7 +1,10 @@
 #!/usr/bin/env python3
 """Runs orvantis-app-bench on all cores and on two (taskset -c 0,1), at device
-pixel ratio 1 and 2, and prints one Markdown table of medians, each figure
-beside its limit and its ratio to what the limit is measured against.
+pixel ratio 1 and 2, and prints one Markdown table of medians (µs unless
+the row says otherwise), each figure beside its limit and its ratio to what
+the limit is measured against. The start-up rows come from
+orvantis-startup-bench beside it (which runs BUILD/src/app/orvantis), the
+memory rows from orvantis-app-bench --peak-memory.
 
     bench/app/painting_table.py BUILD/bench/orvantis-app-bench [--repetitions N] [extra benchmark flags]
 
@@ -40,13 +43,42 @@ def run(command, repetitions, pattern, extra, scale):
     return medians
 
 
+def startup_and_memory(prefix, binary, repetitions):
+    """Start-up medians (ms) beside an empty Qt program's, and peak memory (KB)
+    beside the pictures, keyed like the paints."""
+    m = {}
+    here = os.path.dirname(os.path.abspath(binary))
+    startup = os.path.join(here, "orvantis-startup-bench")
+    program = os.path.join(here, "..", "src", "app", "orvantis")
+    env = dict(os.environ)
+    env.setdefault("QT_QPA_PLATFORM", "offscreen")
+    if os.path.exists(startup) and os.path.exists(program):
+        out = subprocess.run(prefix + [startup, program, str(repetitions)], check=True, capture_output=True,
+                             text=True, env=env).stdout
+        r = json.loads(out.strip().splitlines()[-1])
+        m[("startup", 1, "Empty", 0)] = r["empty_ms"]
+        m[("startup", 1, "Title", 0)] = r["title_ms"]
+    for ratio in (1, 2):
+        env["QT_SCALE_FACTOR"] = str(ratio)
+        out = subprocess.run(prefix + [binary, "--peak-memory"], check=True, capture_output=True, text=True,
+                             env=env).stdout
+        r = json.loads(out.strip().splitlines()[-1])
+        m[("memory", ratio, "Pictures", 0)] = r["pictures_kb"] / 1024
+        m[("memory", ratio, "Peak", 0)] = r["peak_kb"] / 1024
+        m[("memory", ratio, "Before", 0)] = r["before_map_kb"] / 1024
+    return m
+
+
 def measure(command, repetitions, extra):
     """Medians keyed (target, ratio, what, zoom)."""
-    m = {}
+    m = startup_and_memory(command[:-1], command[-1], repetitions)
     image = run(command, repetitions, "^BM_(Blit|Paint|PaintNewView|Flash)/", extra, 1)
     for name, t in image.items():
         parts = dict(p.split(":") for p in name.split("/")[1:])
+        if parts.pop("way", "0") != "0":
+            name = name.replace("BM_Blit", "BM_QtBlit")
         what = name.split("/")[0][3:]
+        parts.setdefault("zoom", "0")
         m[("image", int(parts["ratio"]), what, int(parts.get("zoom", 0)))] = t
     for ratio in (1, 2):
         widget = run(command, repetitions, "^BM_Widget(Blit|Paint|Flash)", extra, ratio)
@@ -70,7 +102,7 @@ def main():
     if shutil.which("taskset"):
         runs["2"] = measure(["taskset", "-c", "0,1", binary], repetitions, args)
     cores = list(runs)
-    head = "| Target | Ratio | What | " + " | ".join(f"{c} cores (µs) | {c} cores ratio" for c in cores)
+    head = "| Target | Ratio | What | " + " | ".join(f"{c} cores | {c} cores ratio" for c in cores)
     rows = [head + " | Limit | Met |", "|---|---:|---|" + "---:|---:|" * len(cores) + "---|---|"]
 
     def row(target, ratio, label, key, base_key, limit, unit):
@@ -91,6 +123,9 @@ def main():
         for ratio in (1, 2):
             blit = (target, ratio, "Blit", 0)
             row(target, ratio, "plain blit of the window", blit, blit, None, "")
+            if target == "image":
+                row(target, ratio, "the same blit left to Qt's drawImage", (target, ratio, "QtBlit", 0), blit,
+                    None, "blit")
             for z in ZOOMS:
                 row(target, ratio, f"full paint, zoom {z} %", (target, ratio, "Paint", z), blit, PAINT_LIMIT, "blit")
             for z in ZOOMS:
@@ -100,6 +135,17 @@ def main():
                 for z in ZOOMS:
                     row(target, ratio, f"first paint of a new view, zoom {z} %",
                         (target, ratio, "PaintNewView", z), blit, None, "blit")
+    row("startup", 1, "empty Qt Widgets program, start to first paint (ms)", ("startup", 1, "Empty", 0),
+        ("startup", 1, "Empty", 0), None, "")
+    row("startup", 1, "Orvantis, start to title screen painted (ms)", ("startup", 1, "Title", 0),
+        ("startup", 1, "Empty", 0), 1.5, "empty")
+    for ratio in (1, 2):
+        row("memory", ratio, "pictures held: map, true-colour copy, frame cache, backing store (MB)",
+            ("memory", ratio, "Pictures", 0), ("memory", ratio, "Pictures", 0), None, "")
+        row("memory", ratio, "peak resident size, 4000 × 3000 map at 400 % (MB)", ("memory", ratio, "Peak", 0),
+            ("memory", ratio, "Pictures", 0), 1.5, "pictures")
+        row("memory", ratio, "of which before the map was made (MB)", ("memory", ratio, "Before", 0),
+            ("memory", ratio, "Pictures", 0), None, "pictures")
     print("\n".join(rows))
 
 

@@ -183,20 +183,35 @@ void FrameCache::paint(QPainter& p, const QRegion& dirty, bool withMargins) cons
     QRect area = dirty.boundingRect() & QRect(QPoint(0, 0), frame_.client);
     if (!withMargins) area &= frame_.mapRect();
     if (area.isEmpty() || !valid_) return;
-    const int r = ratio_;
-    if (dirty.rectCount() <= 1) {
-        p.drawImage(area.topLeft(), image_, QRect(area.topLeft() * r, area.size() * r));
-        return;
+    blitDevicePixels(p, image_, ratio_, area, dirty.rectCount() > 1);
+}
+
+void blitDevicePixels(QPainter& p, const QImage& image, int r, const QRect& area, bool manyClipRects)
+{
+    // Drawn in device pixels (the painter scaled back by the ratio, the
+    // image taken at ratio 1) so that Qt copies rows instead of scaling.
+    const QImage pixels = r == 1 ? image
+                                 : QImage(image.constBits(), image.width(), image.height(),
+                                          image.bytesPerLine(), image.format());
+    if (r != 1) {
+        p.save();
+        p.scale(1.0 / r, 1.0 / r);
     }
-    // Through a clip of many rectangles Qt blends span by span, and hands a
-    // batch of more than about a hundred spans to its thread pool: waking
-    // the pool costs more than a territory's few thousand pixels. Strips of
-    // a few rows keep each batch on this thread.
-    constexpr int kStripRows = 8;
-    for (int y = area.top(); y <= area.bottom(); y += kStripRows) {
-        const QRect strip = QRect(area.left(), y, area.width(), kStripRows) & area;
-        p.drawImage(strip.topLeft(), image_, QRect(strip.topLeft() * r, strip.size() * r));
+    const QRect device(area.topLeft() * r, area.size() * r);
+    if (!manyClipRects) {
+        p.drawImage(device.topLeft(), pixels, device);
+    } else {
+        // Through a clip of many rectangles Qt blends span by span, and
+        // hands a batch of more than about a hundred spans to its thread
+        // pool: waking the pool costs more than a territory's few thousand
+        // pixels. Strips of a few rows keep each batch on this thread.
+        const int stripRows = 8 * r;
+        for (int y = device.top(); y <= device.bottom(); y += stripRows) {
+            const QRect strip = QRect(device.left(), y, device.width(), stripRows) & device;
+            p.drawImage(strip.topLeft(), pixels, strip);
+        }
     }
+    if (r != 1) p.restore();
 }
 
 }  // namespace orv

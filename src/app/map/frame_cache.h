@@ -55,4 +55,9 @@ private:
     std::vector<int> changed_;
 };
 
+// Copies the device pixels of area (logical) from image, a picture of the
+// window at ratio r, to the same place; manyClipRects when the painter is
+// clipped to a region of many rectangles.
+void blitDevicePixels(QPainter& p, const QImage& image, int r, const QRect& area, bool manyClipRects);
+
 }  // namespace orv

@@ -131,15 +131,16 @@ void drawMapPicture(QPainter& p, const QImage& rgb, const MapFrame& f, const QRe
     const int sx = f.view.scrollX * r;
     const int sy = f.view.scrollY * r;
     const QRect target(logical.topLeft() * r, logical.size() * r);
-    if (z == 100 && r == 1) {
-        p.drawImage(target.topLeft(), rgb, target.translated(sx, sy));
-        return;
+    // Drawn in device pixels: the painter scaled back by the ratio, so Qt
+    // copies the rows it is given instead of scaling them again.
+    const bool scaled = r != 1;
+    if (scaled) {
+        p.save();
+        p.scale(1.0 / r, 1.0 / r);
     }
     if (z == 100) {
-        // The same pixels marked with the device's ratio, without a copy.
-        QImage same(rgb.constBits(), rgb.width(), rgb.height(), rgb.bytesPerLine(), rgb.format());
-        same.setDevicePixelRatio(r);
-        p.drawImage(QPointF(target.topLeft()) / r, same, target.translated(sx, sy));
+        p.drawImage(target.topLeft(), rgb, target.translated(sx, sy));
+        if (scaled) p.restore();
         return;
     }
     // Scaled by hand with the window-to-map transform, so what is drawn at a
@@ -149,7 +150,6 @@ void drawMapPicture(QPainter& p, const QImage& rgb, const MapFrame& f, const QRe
     constexpr int kBandRows = 32;
     const int bandRows = std::min(kBandRows, target.height());
     QImage buffer(target.width(), bandRows, QImage::Format_RGB32);
-    buffer.setDevicePixelRatio(r);
     std::vector<int> column(static_cast<size_t>(target.width()));
     for (int i = 0; i < target.width(); ++i)
         column[i] = std::min(rgb.width() - 1, (target.x() + i + sx) * 100 / z);
@@ -173,8 +173,9 @@ void drawMapPicture(QPainter& p, const QImage& rgb, const MapFrame& f, const QRe
             }
             lastLine = dst;
         }
-        p.drawImage(QPointF(target.x(), target.y() + band) / r, buffer, QRect(0, 0, target.width(), rows));
+        p.drawImage(QPoint(target.x(), target.y() + band), buffer, QRect(0, 0, target.width(), rows));
     }
+    if (scaled) p.restore();
 }
 
 LabelReach::LabelReach(const QFont& font)

@@ -1,9 +1,11 @@
 #include "map/map_widget.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 
 #include "map/map_painter.h"
@@ -130,6 +132,22 @@ void MapWidget::paintEvent(QPaintEvent* event)
         paintGameMap(p, event->region());
     else
         paintScreen(p, game_, image_, raster_, screen_, clientSize());
+    p.end();
+    if (game_.display.screenMode == ScreenMode::Title) reportFirstTitlePaint();
+}
+
+// For the start-up benchmark (bench/startup): with ORVANTIS_REPORT_FIRST_PAINT
+// set, the end of the title screen's first paint is written to the standard
+// output, and the program quits.
+void MapWidget::reportFirstTitlePaint()
+{
+    static const bool wanted = qEnvironmentVariableIsSet("ORVANTIS_REPORT_FIRST_PAINT");
+    static bool reported = false;
+    if (!wanted || reported) return;
+    reported = true;
+    std::fputs("painted\n", stdout);
+    std::fflush(stdout);
+    QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
 }
 
 void MapWidget::paintGameMap(QPainter& p, const QRegion& region)

@@ -77,6 +77,7 @@ private:
     void syncScrollBars();
     void onScrollBar(ScrollAxis to, int value);
     void paintGameMap(QPainter& p, const QRegion& region);
+    void reportFirstTitlePaint();
 
     Game& game_;
     MapImage& image_;
