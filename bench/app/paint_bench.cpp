@@ -191,6 +191,11 @@ void BM_Paint(benchmark::State& state)
     ViewRaster raster;
     FrameCache cache;
     LabelSprites sprites;
+    {
+        // The first paint of the view fills the cache (BM_PaintNewView).
+        QPainter p(&target);
+        paintLikeTheWidget(p, *s.game, s.image, raster, cache, sprites, view, kWhole);
+    }
     for (auto _ : state) {
         QPainter p(&target);
         paintLikeTheWidget(p, *s.game, s.image, raster, cache, sprites, view, kWhole);

@@ -95,6 +95,7 @@ int main(int argc, char** argv)
         empty.push_back(timeToFirstPaint(QCoreApplication::applicationFilePath(), {"--empty"}));
         title.push_back(timeToFirstPaint(orvantis, {}));
     }
-    std::printf("{\"empty_ms\": %.2f, \"title_ms\": %.2f, \"runs\": %d}\n", median(empty), median(title), runs);
+    std::printf("{\"empty_ms\": %.2f, \"title_ms\": %.2f, \"runs\": %d}\n", median(empty), median(title),
+                runs);
     return 0;
 }
