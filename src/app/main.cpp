@@ -1,13 +1,13 @@
 #include <QApplication>
 #include <QScreen>
 
+#include "shell/application_names.h"
 #include "shell/main_window.h"
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("orvantis"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Orvantis"));
+    orv::nameApplication();
 
     orv::MainWindow window;
     // Without a window manager "maximised" means nothing: fill the screen.

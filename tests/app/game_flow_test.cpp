@@ -14,10 +14,12 @@
 #include "map/palette.h"
 #include "model/model_ops.h"
 #include "persistence/saved_game.h"
+#include "shell/application_names.h"
 #include "shell/army_count_box.h"
 #include "shell/main_window.h"
 #include "shell/qt_game_ui.h"
 #include "shell/status_panel.h"
+#include "shell/title_fitting.h"
 
 using namespace orv;
 
@@ -100,7 +102,9 @@ private slots:
 
 private:
     bool answer(QWidget* w);
+    QPoint pointInside(int t);
     void clickTerritory(int t);
+    void checkTheMapIsBehind(const QString& dialog);
     bool humanToPlace() const;
     int weakestEnemyNeighbour(int own) const;
     void placeAllOn(int t);
@@ -118,13 +122,23 @@ private:
     int armyAnswer_ = -1;          // typed into the army-count box; -1 keeps its value
     QStringList armyPrompts_;
     QStringList savedBoxes_;
+    QStringList mainTitles_;   // every title the main window had
+    QStringList narrowBoxes_;  // dialogs too narrow for their titles
+    struct Behind {
+        ScreenMode mode;
+        QImage screen;
+    };
+    QMap<QString, Behind> behindFileDialogs_;  // what the window showed behind each
 };
 
 void GameFlowTest::init()
 {
     folder_ = std::make_unique<QTemporaryDir>();
     qputenv("XDG_CONFIG_HOME", folder_->path().toLocal8Bit());
+    nameApplication();
     window_ = std::make_unique<MainWindow>();
+    connect(window_.get(), &QWidget::windowTitleChanged, this,
+            [this](const QString& t) { mainTitles_ << t; });
     window_->resize(1100, 800);
     window_->show();
     window_->activateWindow();
@@ -141,6 +155,8 @@ void GameFlowTest::cleanup()
 bool GameFlowTest::answer(QWidget* w)
 {
     const QString title = w->windowTitle();
+    if (!(w->windowFlags() & Qt::FramelessWindowHint) && w->width() < widthForTitle(*w))
+        narrowBoxes_ << QStringLiteral("%1 (%2 < %3)").arg(title).arg(w->width()).arg(widthForTitle(*w));
     if (auto* box = qobject_cast<ArmyCountBox*>(w)) {
         armyPrompts_ << box->findChild<QLabel*>(QStringLiteral("promptLabel"))->text();
         if (armyAnswer_ >= 0)
@@ -150,7 +166,11 @@ bool GameFlowTest::answer(QWidget* w)
     if (title == QStringLiteral("Map Selection")) return click(w, QStringLiteral("OK"));
     if (title == QStringLiteral("Use This Map?")) return click(w, QStringLiteral("YES"));
     if (title == QStringLiteral("Game in progress")) return click(w, quitAnswer_);
-    if (qobject_cast<QFileDialog*>(w)) return chooseFile(w, filePath_);
+    if (qobject_cast<QFileDialog*>(w)) {
+        behindFileDialogs_[title] = {game().display.screenMode,
+                                     window_->mapWidget().viewport()->grab().toImage()};
+        return chooseFile(w, filePath_);
+    }
     if (auto* box = qobject_cast<QMessageBox*>(w)) {
         if (box->text() == QStringLiteral("Game has been saved")) savedBoxes_ << title;
         return click(w, QStringLiteral("OK"));
@@ -158,8 +178,8 @@ bool GameFlowTest::answer(QWidget* w)
     return false;
 }
 
-// A left click on a pixel of t that lies well inside it.
-void GameFlowTest::clickTerritory(int t)
+// A window point on a pixel of t that lies well inside it.
+QPoint GameFlowTest::pointInside(int t)
 {
     const MapImage& image = window_->image();
     const Territory& box = game().territories[t];
@@ -175,12 +195,30 @@ void GameFlowTest::clickTerritory(int t)
     };
     for (int y = box.boxTop; y <= box.boxBottom; ++y)
         for (int x = box.boxLeft; x <= box.boxRight; ++x)
-            if (inside(x, y)) {
-                QTest::mouseClick(window_->mapWidget().viewport(), Qt::LeftButton, {},
-                                  QPoint(view.toWindowX(x), view.toWindowY(y)));
-                return;
-            }
-    QFAIL(qPrintable(QStringLiteral("no inner pixel in territory %1").arg(t)));
+            if (inside(x, y)) return QPoint(view.toWindowX(x), view.toWindowY(y));
+    return {};
+}
+
+void GameFlowTest::clickTerritory(int t)
+{
+    const QPoint at = pointInside(t);
+    if (at.isNull()) QFAIL(qPrintable(QStringLiteral("no inner pixel in territory %1").arg(t)));
+    QTest::mouseClick(window_->mapWidget().viewport(), Qt::LeftButton, {}, at);
+}
+
+// Behind the file dialog the map was drawn as the game stands: every
+// territory in its owner's colour.
+void GameFlowTest::checkTheMapIsBehind(const QString& dialog)
+{
+    QVERIFY(behindFileDialogs_.contains(dialog));
+    const Behind& behind = behindFileDialogs_[dialog];
+    QCOMPARE(behind.mode, ScreenMode::Map);
+    for (int t = 1; t <= game().territoryCount; ++t) {
+        const QPoint at = pointInside(t);
+        if (at.isNull() || !behind.screen.rect().contains(at)) continue;
+        const Rgb owner = game().playerRecords[game().territories[t].owner].colour;
+        QCOMPARE(QColor(behind.screen.pixel(at)), QColor(owner.red, owner.green, owner.blue));
+    }
 }
 
 bool GameFlowTest::humanToPlace() const
@@ -333,6 +371,7 @@ void GameFlowTest::playsAGameFromTitleToExit()
     filePath_ = folder_->filePath(QStringLiteral("flow.sav"));
     window_->saveGame();
     QCOMPARE(savedBoxes_, QStringList{filePath_});
+    checkTheMapIsBehind(QStringLiteral("Save Game as"));
     QCOMPARE(QFileInfo(filePath_).size(), qint64(savedGameSize(game().territoryCount)));
     int own = 0;
     for (int t = 1; t <= game().territoryCount && !own; ++t)
@@ -343,6 +382,12 @@ void GameFlowTest::playsAGameFromTitleToExit()
 
     quitAnswer_ = QStringLiteral("&Yes");
     window_->loadGame();
+    // The game had ended: the title screen, white around its picture, stayed
+    // behind the file dialog; "Loading Map..." came after it.
+    QVERIFY(behindFileDialogs_.contains(QStringLiteral("Load a Saved Game")));
+    const Behind& behindLoad = behindFileDialogs_[QStringLiteral("Load a Saved Game")];
+    QCOMPARE(behindLoad.mode, ScreenMode::Title);
+    QCOMPARE(QColor(behindLoad.screen.pixel(2, 2)), QColor(Qt::white));
     QVERIFY(Position::of(game()) == saved);
     QCOMPARE(game().flags.noGame, 0);
     QCOMPARE(game().flags.busy, 0);
@@ -370,6 +415,18 @@ void GameFlowTest::playsAGameFromTitleToExit()
     window_->requestExit();
     QVERIFY(!window_->isVisible());
     QVERIFY2(answerer_->unanswered.isEmpty(), qPrintable(answerer_->unanswered.join(", ")));
+
+    // Every title exactly as the program sets it, each wide enough to be read.
+    const QStringList dialogs{"Map Selection",    "Use This Map?",    "Save Game as", "",
+                              "Game in progress", "Load a Saved Game"};
+    for (const QString& title : answerer_->seen)
+        QVERIFY2(dialogs.contains(title) || title == filePath_, qPrintable(title));
+    static const QRegularExpression mainTitle(QStringLiteral("^Orvantis( Round: [1-9][0-9]*)?$"));
+    QVERIFY(mainTitles_.contains(QStringLiteral("Orvantis Round: %1").arg(round + 1)));
+    for (const QString& title : mainTitles_) QVERIFY2(mainTitle.match(title).hasMatch(), qPrintable(title));
+    QVERIFY2(narrowBoxes_.isEmpty(), qPrintable(narrowBoxes_.join(", ")));
+    // A display name would be appended to every title under a window manager.
+    QCOMPARE(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
 }
 
 void GameFlowTest::theOfferToSaveBeforePlayingWritesTheGame()

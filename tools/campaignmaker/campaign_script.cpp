@@ -77,7 +77,7 @@ bool readScenario(const QJsonObject& o, ScriptedScenario& s, std::string& error)
         error = "scenario \"" + s.title + "\": map must be \"orvantis\" or \"australia\"";
         return false;
     }
-    s.mapSource = map == "orvantis" ? 0 : 1;
+    s.mapSource = map == "orvantis" ? MapSource::Orvantis : MapSource::Australia;
     s.seed = static_cast<uint32_t>(o.value("seed").toInteger(1));
     for (const QJsonValue& v : o.value("players").toArray()) {
         ScriptedPlayer p;

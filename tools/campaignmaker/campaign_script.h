@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "model/blocks.h"
+
 namespace orv::campaignmaker {
 
 struct ScriptedPlayer {
@@ -26,7 +28,7 @@ struct ScriptedPlayer {
 struct ScriptedScenario {
     std::string title;
     std::string description;
-    int32_t mapSource = 0;  // 0 Orvantis, 1 Australia
+    MapSource mapSource = MapSource::Orvantis;  // a built-in map
     uint32_t seed = 1;
     std::vector<ScriptedPlayer> players;
     std::map<std::string, int32_t> settings;  // rule and start setting names

@@ -11,7 +11,7 @@
 #include "persistence/campaign_file.h"
 #include "persistence/defaults.h"
 #include "persistence/embedded_map.h"
-#include "persistence/file_checks.h"
+#include "persistence/value_ranges.h"
 #include "port/quiet_ui.h"
 #include "rules/game_step.h"
 
@@ -60,7 +60,7 @@ bool dealScenario(const ScriptedScenario& s, Game& g, MapImage& image, std::stri
     applyDefaults(g);
     applyDefaultPalette(g);
     QuietUi ui;
-    g.state.mapSource = s.mapSource == 0 ? MapSource::Orvantis : MapSource::Australia;
+    g.state.mapSource = s.mapSource;
     if (!loadMap(g, image, ui)) {
         error = "the built-in map does not load: " + ui.firstMessage;
         return false;
@@ -109,8 +109,13 @@ bool dealScenario(const ScriptedScenario& s, Game& g, MapImage& image, std::stri
         error = "scenario \"" + s.title + "\": territories must be dealt (selection 0 or 1)";
         return false;
     }
-    if (!settingsUsable(g.settings)) {
-        error = "scenario \"" + s.title + "\": settings the game would refuse";
+    // The game brings a setting outside its range into it when it reads the
+    // scenario; a scenario that says something else than it plays is refused.
+    GameSettings inRange = g.settings;
+    clampRuleSettings(inRange.rules);
+    clampStartSettings(inRange.start);
+    if (!(inRange == g.settings)) {
+        error = "scenario \"" + s.title + "\": a setting outside its range";
         return false;
     }
 
@@ -121,7 +126,7 @@ bool dealScenario(const ScriptedScenario& s, Game& g, MapImage& image, std::stri
     g.playerRecords[human].kind = Balanced;
     for (int t = 1; t <= g.territoryCount; ++t) g.territories[t].owner = 0;
     g.flags.noGame = 0;
-    g.state.gamePhase = GamePhase::SetUp;
+    enterPhase(g, GamePhase::SetUp);
     g.rng.seed(s.seed);
     for (int step = 0; step < 100 && g.state.gamePhase != GamePhase::RoundStart; ++step) gameStep(g, ui, 0);
     g.playerRecords[human].kind = Human;

@@ -10,6 +10,14 @@ namespace orv::sim {
 
 namespace {
 
+// A build with assertions on (the sanitizer build) checks the invariants
+// after every step, whether or not --check asks for it.
+#ifdef NDEBUG
+constexpr bool kCheckEveryStep = false;
+#else
+constexpr bool kCheckEveryStep = true;
+#endif
+
 void traceStep(std::FILE* out, const Game& g, int64_t step)
 {
     std::string line = std::to_string(step) + ' ' + std::to_string(g.state.roundNumber) + ' ' +
@@ -36,7 +44,7 @@ GameResult playGame(Game& g, int64_t maxSteps, std::FILE* trace, bool check, con
         gameStep(g, ui, 0);
         ++result.steps;
         if (trace) traceStep(trace, g, result.steps);
-        if (check) {
+        if (check || kCheckEveryStep) {
             result.checkFailure = checkInvariants(g);
             if (!result.checkFailure.empty()) break;
         }

@@ -28,9 +28,9 @@ struct SavePoint {
 
 // Plays g from its current state with one gameStep(0) per timer tick until
 // the game is won or maxSteps steps were made. With trace set, writes one
-// line per step and the end line. With check set, stops at the first step
-// after which an invariant fails. A save point the game does not reach is a
-// save failure.
+// line per step and the end line. With check set (always in a build with
+// assertions on), stops at the first step after which an invariant fails. A save point the game does not
+// reach is a save failure.
 GameResult playGame(Game& g, int64_t maxSteps, std::FILE* trace, bool check, const SavePoint& savePoint = {});
 
 // The invariants of a game in progress; an empty string when they hold.

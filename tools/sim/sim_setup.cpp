@@ -16,6 +16,7 @@
 #include "persistence/defaults.h"
 #include "persistence/saved_game.h"
 #include "port/quiet_ui.h"
+#include "rules/phase_entry.h"
 
 namespace orv::sim {
 
@@ -210,7 +211,7 @@ PreparedGame prepareGame(const Options& options, std::string& error)
     if (!loadSimMap(*g, image, options.map, error)) return {};
     for (int t = 1; t <= g->territoryCount; ++t) g->territories[t].owner = 0;
     g->flags.noGame = 0;
-    g->state.gamePhase = GamePhase::SetUp;
+    enterPhase(*g, GamePhase::SetUp);
     return finish(std::move(g), image);
 }
 

@@ -28,6 +28,44 @@ QString mapPathOf(const Game& g)
     return fromPathBytes(std::string(textOf(g.state.mapPath)));
 }
 
+// The window's file dialogs, with the "Loading Map..." screen brought up once
+// a file has been chosen in the open dialog: the dialog itself opens over the
+// screen that was up, and the wait that follows says what it is.
+class LoadingOnceChosen : public FileDialogPort {
+public:
+    LoadingOnceChosen(FileDialogPort& dialogs, std::function<void()> showLoading)
+        : dialogs_(dialogs), showLoading_(std::move(showLoading))
+    {
+    }
+
+    FileChoice chooseOpenFile(const FileDialogRequest& request) override
+    {
+        FileChoice choice = dialogs_.chooseOpenFile(request);
+        if (choice.outcome == FileDialogOutcome::Chosen) showLoading_();
+        return choice;
+    }
+    FileChoice chooseSaveFile(const FileDialogRequest& request) override
+    {
+        return dialogs_.chooseSaveFile(request);
+    }
+    bool askYesNo(std::string_view text, std::string_view caption) override
+    {
+        return dialogs_.askYesNo(text, caption);
+    }
+    bool enterTitleAndDescription(TitleBoxMode mode, std::string& title, std::string& description) override
+    {
+        return dialogs_.enterTitleAndDescription(mode, title, description);
+    }
+    void showCampaignInformation(const CampaignInformation& info) override
+    {
+        dialogs_.showCampaignInformation(info);
+    }
+
+private:
+    FileDialogPort& dialogs_;
+    std::function<void()> showLoading_;
+};
+
 }  // namespace
 
 void MainWindow::newGame()
@@ -45,11 +83,13 @@ bool MainWindow::selectMap()
         accepted = dialog.exec() == QDialog::Accepted;
     });
     if (!accepted) return false;
+    LoadingOnceChosen dialogs(*ui_, [this] { showLoadingScreen(); });
     for (;;) {
         game_.flags.noGame = 1;
-        game_.display.screenMode = ScreenMode::Loading;
-        map_->repaintNow();
-        if (game_.state.mapSource == MapSource::MapFile && !chooseMapFile(game_, *ui_, *ui_)) return false;
+        if (game_.state.mapSource != MapSource::MapFile)
+            showLoadingScreen();
+        else if (!chooseMapFile(game_, dialogs, *ui_))
+            return false;
         if (!loadMap(game_, image_, *ui_)) {
             showStop(QStringLiteral("Unable to load file: '%1'").arg(mapPathOf(game_)),
                      QStringLiteral("File Open error"));
@@ -81,13 +121,19 @@ bool MainWindow::selectMap()
     return true;
 }
 
+void MainWindow::showLoadingScreen()
+{
+    game_.display.screenMode = ScreenMode::Loading;
+    map_->repaintNow();
+}
+
 bool MainWindow::startNewGame()
 {
     game_.flags.busy = 1;
     GameStateBlock& s = game_.state;
     s.currentPlayer = s.roundNumber = s.blockadeActive = s.markedTerritory = s.armiesToPlace = 0;
     s.fromTerritory = s.toTerritory = 0;
-    s.gamePhase = GamePhase::Held;
+    enterPhase(game_, GamePhase::Held);
     s.campaignActive = 0;
     game_.territoryCount = game_.continentCount = 0;
     if (!selectMap()) {
@@ -102,11 +148,13 @@ bool MainWindow::startNewGame()
     }
     game_.flags.busy = 0;
     game_.flags.noGame = 0;
-    s.gamePhase = GamePhase::SetUp;
+    enterPhase(game_, GamePhase::SetUp);
     setStepTimer(true);
     createStatusPanel();
     map_->updateScrollRanges();
     showStatusPanel(true);
+    // The panel opens on the player of the set-up; the steps start from a real one.
+    repairLoadedGame(game_);
     return true;
 }
 
@@ -115,9 +163,8 @@ LoadOutcome MainWindow::loadSavedGameAndMap()
     game_.flags.noGame = 1;
     game_.state.campaignActive = 0;
     map_->updateScrollRanges();
-    game_.display.screenMode = ScreenMode::Loading;
-    map_->repaintNow();
-    const LoadOutcome read = readSavedGame(game_, *ui_, *ui_);
+    LoadingOnceChosen dialogs(*ui_, [this] { showLoadingScreen(); });
+    const LoadOutcome read = readSavedGame(game_, *ui_, dialogs);
     if (read != LoadOutcome::Loaded) {
         game_.display.screenMode = ScreenMode::Title;
         map_->repaintNow();
@@ -197,7 +244,7 @@ void MainWindow::restartGame()
         });
         if (answer != QtMessages::Answer::Yes) return;
     }
-    game_.state.gamePhase = GamePhase::Restart;
+    enterPhase(game_, GamePhase::Restart);
     runStep(0);
 }
 

@@ -36,6 +36,11 @@ void MainWindow::buildMenus()
     exit->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
 
     QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
+    options->addAction(QStringLiteral("Game Setup"), this, &MainWindow::openGameSetup);
+    options->addAction(QStringLiteral("Player Setup"), this, &MainWindow::openPlayerSetup);
+    options->addAction(QStringLiteral("Display"), this, &MainWindow::openDisplaySettings);
+    options->addAction(QStringLiteral("Sound"), this, &MainWindow::openSoundSettings);
+    options->addAction(QStringLiteral("Colors"), this, &MainWindow::openMapColors);
     options->addAction(QStringLiteral("Place Armies Dialog Box"), this, &MainWindow::choosePlacementBox);
     auto* views = new StatisticsCommands(*this);
     QMenu* statistics = menuBar()->addMenu(QStringLiteral("&Statistics"));

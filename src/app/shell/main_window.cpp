@@ -20,6 +20,7 @@
 #include "shell/qt_game_ui.h"
 #include "shell/sound_player.h"
 #include "shell/status_panel.h"
+#include "shell/title_fitting.h"
 
 namespace orv {
 namespace {
@@ -36,6 +37,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
 {
     game_.display.screenMode = ScreenMode::Title;
     setWindowTitle(QStringLiteral("Orvantis"));
+    fitEveryDialogToItsTitle();
     map_ = new MapWidget(game_, image_, this);
     setCentralWidget(map_);
     highlighter_ = std::make_unique<MapHighlighter>(game_, image_, *map_, shell_, blockingPause);

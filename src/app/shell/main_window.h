@@ -67,6 +67,11 @@ public:
     void showBarCharts();
     void showAbout();
     void choosePlacementBox();
+    void openGameSetup();
+    void openPlayerSetup();
+    void openDisplaySettings();
+    void openSoundSettings();
+    void openMapColors();
     void requestExit();
     void loadCampaign();
     void createCampaign();
@@ -102,12 +107,17 @@ private:
     void runStep(int clicked, bool again = false);
     void onMapClicked(QPoint position);
     bool selectMap();
+    void showLoadingScreen();
     LoadOutcome loadSavedGameAndMap();
     void applyStartupSettings();
     bool gameInProgress() const;
     bool confirmQuit();
     void endCurrentGame();
     void showStop(const QString& text, const QString& caption);
+    // True (after saying so) when the settings are locked for the game loaded.
+    bool refuseLockedSettings();
+    // Puts the configured colours of entries 0..19 on the map.
+    void applyPaletteToMap();
     // After the campaign's loader has answered: on success the scenario runs,
     // otherwise (except after a Cancel) the failure's message and the title
     // screen with the user's settings.

@@ -64,12 +64,24 @@ bool StatusPanel::eventFilter(QObject* watched, QEvent* event)
 
 void StatusPanel::place()
 {
+    moveToCorner();
+    shell_.exitRequested = 0;
+}
+
+void StatusPanel::moveToCorner()
+{
     const QSize client = parentWidget()->size();
     const int c = shell_.panelCorner;
     const int x = (c == 2 || c == 4) ? client.width() - width() : 0;
     const int y = (c == 3 || c == 4) ? client.height() - height() : 0;
     move(std::max(0, x), std::max(0, y));
-    shell_.exitRequested = 0;
+}
+
+void StatusPanel::showEvent(QShowEvent* event)
+{
+    // The army-count box may have moved the corner while the panel was hidden.
+    moveToCorner();
+    QFrame::showEvent(event);
 }
 
 void StatusPanel::setLines(const std::string& first, const std::string& second)

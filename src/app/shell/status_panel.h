@@ -38,8 +38,10 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    void moveToCorner();
     void setLines(const std::string& first, const std::string& second);
 
     std::unique_ptr<Ui::StatusPanel> ui_;

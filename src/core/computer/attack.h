@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "computer/computer_turn.h"
 #include "model/game.h"
 #include "port/game_ui.h"
 
@@ -10,16 +11,17 @@ namespace orv {
 // The computer player's attack decisions, all about the pair in
 // fromTerritory / toTerritory of the current player.
 
-// Whether stage 1..6 of the attack step attacks the pair (1) or not (0).
-int32_t shouldAttack(Game& g, int stage);
+// Whether stage 1..6 of the attack step attacks the pair.
+bool shouldAttack(Game& g, int stage);
 
 // The final odds test of the general stage.
-int32_t oddsAreGood(Game& g);
+bool oddsAreGood(Game& g);
 
-// Fights on the pair while shouldAttack(stage) holds. 1 when it fought and
-// stopped (a capture, or the decision turned); 0 when the battle refused the
-// pair or the game ended.
-int32_t pressAttack(Game& g, GameUi& ui, int stage);
+// Fights on the pair while shouldAttack(stage) holds. Attacked when it fought
+// and stopped (a capture, or the decision turned), BonusToPlace after an
+// elimination with a bonus, NoAttack when the battle refused the pair or the
+// game was won.
+ComputerAttack pressAttack(Game& g, GameUi& ui, int stage);
 
 // Shares the source's armies between it and the territory just captured.
 void computerMoveAfterCapture(Game& g);

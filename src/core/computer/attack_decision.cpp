@@ -1,3 +1,5 @@
+#include <cassert>
+
 #include "attack.h"
 #include "computer_context.h"
 
@@ -31,43 +33,43 @@ bool ownedByBothLeaders(const Game& g, int t)
     return ownerOf(g, t) == leader(g) && ownerOf(g, t) == g.leaderByArmies();
 }
 
-int32_t stageFive(Game& g, const Matchup& m, int32_t margin)
+bool stageFive(Game& g, const Matchup& m, int32_t margin)
 {
     const Player& self = me(g);
-    if (self.favorsAttacking == PrefersStrongPlayers && ownedByHuman(g, m.to)) return 0;
+    if (self.favorsAttacking == PrefersStrongPlayers && ownedByHuman(g, m.to)) return false;
     if (g.state.roundNumber == 1 && self.kind == Aggressive) {
         const int r = g.rng.rand() % 2;
-        if (m.a > m.d + r + 1) return 1;
+        if (m.a > m.d + r + 1) return true;
     }
     const int32_t target = g.rng.rand() % 2 == 1 ? leader(g) : g.leaderByArmies();
     const int spare = g.rng.rand() % 2;
-    if (!isHumanPlayer(g, target) && spare == 0) return 0;
-    if (ownerOf(g, m.to) != target) return 0;
+    if (!isHumanPlayer(g, target) && spare == 0) return false;
+    if (ownerOf(g, m.to) != target) return false;
     if (m.acrossBorder) margin += 1;
-    return m.a > m.d + margin ? 1 : 0;
+    return m.a > m.d + margin;
 }
 
-int32_t stageSix(Game& g, const Matchup& m)
+bool stageSix(Game& g, const Matchup& m)
 {
     const Player& self = me(g);
     const int32_t cp = g.state.currentPlayer;
     if (ownedByHuman(g, m.to)) {
         const int r = g.rng.rand() % 9 + 10;
-        if (m.d > r && self.intelligence > 6) return 1;
+        if (m.d > r && self.intelligence > 6) return true;
     }
     if (self.kind == Defensive && leader(g) != cp) {
-        if (ownedByBothLeaders(g, m.to)) return 1;
+        if (ownedByBothLeaders(g, m.to)) return true;
         const int r4 = g.rng.rand() % 4;
-        if (ownedByHuman(g, m.to) && r4 == 0) return 1;
-        if (g.rng.rand() % 3 == 0) return 0;
+        if (ownedByHuman(g, m.to) && r4 == 0) return true;
+        if (g.rng.rand() % 3 == 0) return false;
     }
     if (g.state.roundNumber > 12 && self.intelligence > 5) {
         if (ownedByBothLeaders(g, m.to)) {
-            if (g.rng.rand() % 3 == 0 && isHumanPlayer(g, leader(g))) return 1;
+            if (g.rng.rand() % 3 == 0 && isHumanPlayer(g, leader(g))) return true;
         } else {
             if (g.rng.rand() % 3 == 0 && !isHumanPlayer(g, leader(g)) && leader(g) != cp &&
                 g.leaderByArmies() != cp)
-                return 0;
+                return false;
         }
     }
     return oddsAreGood(g);
@@ -75,41 +77,41 @@ int32_t stageSix(Game& g, const Matchup& m)
 
 }  // namespace
 
-int32_t shouldAttack(Game& g, int stage)
+bool shouldAttack(Game& g, int stage)
 {
-    if (!isPlayerSlot(g.state.currentPlayer)) return 0;
+    assert(isPlayerSlot(g.state.currentPlayer));
     const Matchup m = matchup(g);
     const Player& self = me(g);
     const int32_t cp = g.state.currentPlayer;
-    if (m.a < 2) return 0;
-    if (ownerOf(g, m.to) == cp) return 0;
-    if (m.a >= g.settings.rules.maxArmiesPerTerritory) return 1;
-    if (m.a <= m.d) return 0;
-    if (self.kind == Aggressive && self.intelligence < 3) return 1;
-    if (m.a - m.d > 14 && stage > 5) return 1;
+    if (m.a < 2) return false;
+    if (ownerOf(g, m.to) == cp) return false;
+    if (m.a >= g.settings.rules.maxArmiesPerTerritory) return true;
+    if (m.a <= m.d) return false;
+    if (self.kind == Aggressive && self.intelligence < 3) return true;
+    if (m.a - m.d > 14 && stage > 5) return true;
 
     // Leaving a whole continent for open land: not into a stronger enemy.
     if (soleOwnerOf(g, continentOf(g, m.from)) != 0 && soleOwnerOf(g, continentOf(g, m.to)) == 0 &&
         self.kind != Aggressive && g.state.roundNumber > g.territoryCount / 15 + 6) {
         for (int32_t n : neighboursOf(g, m.to))
-            if (g.territories[n].owner != cp && g.territories[n].armies > m.a) return 0;
+            if (g.territories[n].owner != cp && g.territories[n].armies > m.a) return false;
     }
 
     const int32_t margin = self.kind == Defensive ? 2 : 1;
     switch (stage) {
         case 1:
-            return ownerOf(g, m.to) == g.state.weakestPlayer ? 1 : 0;
+            return ownerOf(g, m.to) == g.state.weakestPlayer;
         case 2:
             if (soleOwnerOf(g, continentOf(g, m.to)) != 0 && m.a > m.d + margin)
-                return spareForLeader(g, m.to) ? 0 : 1;
-            return 0;
+                return !spareForLeader(g, m.to);
+            return false;
         case 3:
-            return 1;
+            return true;
         case 4:
             for (int32_t n : neighboursOf(g, m.to))
                 if (soleOwnerOf(g, continentOf(g, n)) != 0 && m.a > m.d + margin && !spareForLeader(g, n))
-                    return 1;
-            return 0;
+                    return true;
+            return false;
         case 5:
             return stageFive(g, m, margin);
         default:
@@ -117,7 +119,7 @@ int32_t shouldAttack(Game& g, int stage)
     }
 }
 
-int32_t oddsAreGood(Game& g)
+bool oddsAreGood(Game& g)
 {
     const Matchup m = matchup(g);
     const Player& self = me(g);
@@ -127,16 +129,16 @@ int32_t oddsAreGood(Game& g)
     int32_t required = 30;
     int32_t alt = 2;
 
-    if (m.a >= m.d + (self.kind == Defensive ? 6 : 5)) return 1;
-    if (m.a >= m.d + 1 && score >= 81) return 1;
+    if (m.a >= m.d + (self.kind == Defensive ? 6 : 5)) return true;
+    if (m.a >= m.d + 1 && score >= 81) return true;
     if (self.strategy == StrategyMaginotLine && m.acrossBorder) need += 3, alt += 3, required += 5;
     if (m.acrossBorder) alt += 1;
     if (g.settings.rules.attackScoring != ScoringEvenChances) {
         need += 1, required += 5, alt += 1;
     } else if (g.state.roundNumber == 1) {
-        if (m.d == 1 && m.a > 3 && self.intelligence > 5) return 1;
+        if (m.d == 1 && m.a > 3 && self.intelligence > 5) return true;
     } else {
-        if (m.d == 1 && m.a > 5 && self.intelligence > 3) return 1;
+        if (m.d == 1 && m.a > 5 && self.intelligence > 3) return true;
     }
 
     const int32_t top = leader(g);
@@ -184,8 +186,8 @@ int32_t oddsAreGood(Game& g)
         }
     }
 
-    if (m.a >= m.d + need && score >= required) return 1;
-    return m.a >= m.d + alt ? 1 : 0;
+    if (m.a >= m.d + need && score >= required) return true;
+    return m.a >= m.d + alt;
 }
 
 }  // namespace orv

@@ -1,3 +1,5 @@
+#include <cassert>
+
 #include "attack.h"
 #include "candidate_pairs.h"
 #include "computer/computer_turn.h"
@@ -50,7 +52,7 @@ void clearPair(Game& g, GameUi& ui)
 
 }  // namespace
 
-int32_t pressAttack(Game& g, GameUi& ui, int stage)
+ComputerAttack pressAttack(Game& g, GameUi& ui, int stage)
 {
     GameStateBlock& s = g.state;
     if (s.fromTerritory != 0 && s.toTerritory != 0) {
@@ -58,26 +60,26 @@ int32_t pressAttack(Game& g, GameUi& ui, int stage)
         ui.flashTerritory(s.toTerritory);
     }
     for (;;) {
-        if (resolveBattle(g, ui) == 0) return 0;
-        if (s.gamePhase == GamePhase::GameWon) return 0;
+        const BattleResult battle = resolveBattle(g, ui);
+        if (battle == BattleResult::Refused || battle == BattleResult::Won) return ComputerAttack::NoAttack;
         if (armiesOf(g, s.toTerritory) < 1) {
             computerMoveAfterCapture(g);
             // The bonus for an elimination is placed at once, then the attacks go on.
-            if (awardEliminationBonus(g) == 1) s.gamePhase = GamePhase::ArmiesComputed;
+            const bool bonus = awardEliminationBonus(g);
             clearPair(g, ui);
-            return 1;
+            return bonus ? ComputerAttack::BonusToPlace : ComputerAttack::Attacked;
         }
         if (g.display.stepIntervalMs > 300) {
             ui.refreshTerritoryColors(s.fromTerritory);
             ui.refreshTerritoryColors(s.toTerritory);
         }
-        if (shouldAttack(g, stage) == 0) return 1;
+        if (!shouldAttack(g, stage)) return ComputerAttack::Attacked;
     }
 }
 
-int computerAttackStep(Game& g, GameUi& ui)
+ComputerAttack computerAttackStep(Game& g, GameUi& ui)
 {
-    if (!isPlayerSlot(g.state.currentPlayer)) return 0;
+    assert(isPlayerSlot(g.state.currentPlayer));
     // Most stages find the board as the one before left it: no battle was
     // fought, or none changed an army count.
     BoardRanking board;
@@ -89,10 +91,12 @@ int computerAttackStep(Game& g, GameUi& ui)
             if (g.state.blockadeActive != 0 && !sameContinent(g, pair.from, pair.to)) continue;
             g.state.fromTerritory = pair.from;
             g.state.toTerritory = pair.to;
-            if (shouldAttack(g, stage) != 0 && pressAttack(g, ui, stage) == 1) return 1;
+            if (!shouldAttack(g, stage)) continue;
+            const ComputerAttack outcome = pressAttack(g, ui, stage);
+            if (outcome != ComputerAttack::NoAttack) return outcome;
         }
     }
-    return 0;
+    return ComputerAttack::NoAttack;
 }
 
 }  // namespace orv

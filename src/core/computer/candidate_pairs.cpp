@@ -137,11 +137,11 @@ void scoreContinents(Game& g)
     }
 }
 
-int32_t allNeighboursOwn(const Game& g, int t)
+bool allNeighboursOwn(const Game& g, int t)
 {
     for (int32_t n : neighboursOf(g, t))
-        if (g.territories[n].owner != g.state.currentPlayer) return 0;
-    return 1;
+        if (g.territories[n].owner != g.state.currentPlayer) return false;
+    return true;
 }
 
 }  // namespace orv

@@ -57,7 +57,7 @@ int32_t findEliminationTarget(Game& g);
 // the new count.
 int32_t keepIsolatedTargets(Game& g);
 
-// 1 when every neighbour of t belongs to the current player.
-int32_t allNeighboursOwn(const Game& g, int t);
+// Whether every neighbour of t belongs to the current player.
+bool allNeighboursOwn(const Game& g, int t);
 
 }  // namespace orv

@@ -16,13 +16,16 @@ int computerClaimTerritory(Game& g, GameUi& ui);
 // placedThisTurn (cleared for every territory first).
 void computerPlaceArmies(Game& g, GameUi& ui);
 
-// Chooses a pair and fights through resolveBattle; 1 when it fought, 0 when
-// nothing is worth attacking. May set ArmiesComputed (bonus armies to
-// place) or end the game (GameWon).
-int computerAttackStep(Game& g, GameUi& ui);
+// What one attack step of a computer player did: nothing worth attacking (or
+// the game is won), an attack (the next step attacks again), or an
+// elimination whose bonus is now to place.
+enum class ComputerAttack { NoAttack, Attacked, BonusToPlace };
 
-// Moves armies between two own territories; 1 when it moved, 0 when it found
-// no move. Called only while freeMovesLeft is at least 1.
-int computerFreeMove(Game& g, GameUi& ui);
+// Chooses a pair and fights through resolveBattle.
+ComputerAttack computerAttackStep(Game& g, GameUi& ui);
+
+// Moves armies between two own territories; true when it moved, false when
+// it found no move. Called only while freeMovesLeft is at least 1.
+bool computerFreeMove(Game& g, GameUi& ui);
 
 }  // namespace orv

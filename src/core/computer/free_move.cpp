@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <cassert>
 
 #include "candidate_pairs.h"
 #include "computer/computer_turn.h"
@@ -98,12 +99,12 @@ Destination nearestFront(const Game& g, int32_t s)
 
 }  // namespace
 
-int computerFreeMove(Game& g, GameUi& ui)
+bool computerFreeMove(Game& g, GameUi& ui)
 {
-    if (!isPlayerSlot(g.state.currentPlayer)) return 0;
+    assert(isPlayerSlot(g.state.currentPlayer));
     int32_t keep = armiesToKeep(g);
     const int32_t s = backLineSource(g, keep);
-    if (s == 0) return 0;
+    if (s == 0) return false;
 
     // Modes from files: moves need not follow borders.
     if (g.settings.rules.freeMoveMode >= 10) {
@@ -115,7 +116,7 @@ int computerFreeMove(Game& g, GameUi& ui)
             g.territories[front].armies += moved;
             g.state.fromTerritory = front;
             g.state.toTerritory = s;
-            return 1;
+            return true;
         }
     }
 
@@ -124,8 +125,8 @@ int computerFreeMove(Game& g, GameUi& ui)
         const auto around = neighboursOf(g, s);
         if (!around.empty()) d.best = around[0];
     }
-    if (s == g.computer.lastFreeMoveTo && d.best == g.computer.lastFreeMoveFrom) return 0;
-    if (d.best == 0) return 0;
+    if (s == g.computer.lastFreeMoveTo && d.best == g.computer.lastFreeMoveFrom) return false;
+    if (d.best == 0) return false;
     if (d.dist > 2) keep = 1;
 
     const int32_t moved = g.territories[s].armies - keep;
@@ -137,7 +138,7 @@ int computerFreeMove(Game& g, GameUi& ui)
     ui.flashTerritoryAndPause(d.best);
     g.computer.lastFreeMoveFrom = s;
     g.computer.lastFreeMoveTo = d.best;
-    return 1;
+    return true;
 }
 
 }  // namespace orv

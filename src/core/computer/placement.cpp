@@ -1,6 +1,7 @@
 #include "placement.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "candidate_pairs.h"
 #include "computer/computer_turn.h"
@@ -202,7 +203,7 @@ void restAnywhere(Game& g)
 
 void computerPlaceArmies(Game& g, GameUi&)
 {
-    if (!isPlayerSlot(g.state.currentPlayer)) return;
+    assert(isPlayerSlot(g.state.currentPlayer));
     rankCandidatePairs(g);
     for (int t = 1; t <= g.territoryCount; ++t) g.territories[t].placedThisTurn = 0;
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <utility>
 
 namespace orv {
@@ -210,10 +211,7 @@ int32_t rankByBoard(Game& g)
 
 void rankCandidatePairs(Game& g, BoardRanking* board)
 {
-    if (!isPlayerSlot(g.state.currentPlayer)) {
-        g.state.candidatePairCount = 0;
-        return;
-    }
+    assert(isPlayerSlot(g.state.currentPlayer));
     recountPlayers(g);
     ComputerMemory& mem = g.computer;
     if (board != nullptr && boardUnchanged(g, *board)) {

@@ -11,11 +11,11 @@ std::span<const int32_t> neighboursOf(const Game& g, int t)
     return {list.data(), n};
 }
 
-int32_t isAdjacent(const Game& g, int a, int b)
+bool isAdjacent(const Game& g, int a, int b)
 {
     for (int32_t n : neighboursOf(g, a))
-        if (n == b) return 1;
-    return 0;
+        if (n == b) return true;
+    return false;
 }
 
 int32_t enemyNeighbourCount(const Game& g, int t)

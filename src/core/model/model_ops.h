@@ -26,8 +26,8 @@ inline bool isPlayerSlot(int p)
 // neighbour list goes through here, so nothing reads outside a table.
 std::span<const int32_t> neighboursOf(const Game& g, int t);
 
-// 1 if b stands in a's neighbour list, else 0.
-int32_t isAdjacent(const Game& g, int a, int b);
+// Whether b stands in a's neighbour list.
+bool isAdjacent(const Game& g, int a, int b);
 
 // Neighbours of t not owned by currentPlayer; 0 if t is not a territory.
 int32_t enemyNeighbourCount(const Game& g, int t);

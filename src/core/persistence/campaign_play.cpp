@@ -46,9 +46,13 @@ bool rewriteHeader(const std::string& path, const std::vector<uint8_t>& file, co
 bool recordUsable(ScenarioRecord& r)
 {
     for (int p = 1; p <= kPlayerSlots; ++p)
-        if (!makePlayerUsable(r.players[p])) return false;
-    return r.firstPlayer >= 1 && r.firstPlayer <= kPlayerSlots && settingsUsable({r.rules, r.start}) &&
-           r.territoryCount >= 1 && r.continentCount >= 1;
+        if (!makePlayerUsable(r.players[p], p)) return false;
+    GameSettings settings{r.rules, r.start};
+    makeSettingsUsable(settings);
+    r.rules = settings.rules;
+    r.start = settings.start;
+    return r.firstPlayer >= 1 && r.firstPlayer <= kPlayerSlots && r.territoryCount >= 1 &&
+           r.continentCount >= 1;
 }
 
 // Every start-of-game value a scenario sets, on top of its record.
@@ -66,7 +70,7 @@ void startScenario(Game& g, const Campaign& campaign)
     g.state.armiesToPlace = 0;
     g.state.fromTerritory = 0;
     g.state.toTerritory = 0;
-    g.state.gamePhase = GamePhase::RoundStart;
+    enterPhase(g, GamePhase::RoundStart);
     g.state.roundNumber = 1;
     g.state.currentPlayer = r.firstPlayer;
     g.flags.startingPlayer = r.firstPlayer;
@@ -83,6 +87,7 @@ void startScenario(Game& g, const Campaign& campaign)
     g.state.bonusMultiplier = bonusMultiplierFor(g.settings.rules.bonusArmiesMode);
     // Round 1 of a scenario begins with its blockade draw, as a new game's does;
     // nothing of the previous game's steps or computer memory carries over.
+    repairLoadedGame(g);
     g.step = stepStateForLoadedGame(g);
     g.computer = ComputerMemory{};
 

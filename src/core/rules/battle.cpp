@@ -1,8 +1,10 @@
 #include "rules/battle.h"
 
 #include "model/model_ops.h"
+#include "model/saturating.h"
 #include "rules/battle_outcomes.h"
 #include "rules/end_of_game.h"
+#include "rules/phase_entry.h"
 #include "rules/selection.h"
 
 namespace orv {
@@ -47,12 +49,12 @@ void applyExchanges(Game& g, const ExchangeList& list, int from, int to, int def
         if (def.attacksReceived[attackerSlot] < kAttacksReceivedLimit) ++def.attacksReceived[attackerSlot];
         if (list.items[i] == Exchange::AttackerWins) {
             --dst.armies;
-            ++def.exchangesLost;
-            ++attacker.exchangesWon;
+            countUp(def.exchangesLost);
+            countUp(attacker.exchangesWon);
         } else {
             --src.armies;
-            ++attacker.exchangesLost;
-            ++def.exchangesWon;
+            countUp(attacker.exchangesLost);
+            countUp(def.exchangesWon);
         }
     }
 }
@@ -62,8 +64,8 @@ void capture(Game& g, GameUi& ui, int to, int defender, int soleOwnerBefore)
     GameStateBlock& s = g.state;
     Territory& dst = g.territories[to];
     g.flags.capturedThisTurn = 1;
-    if (s.roundNumber >= 0 && s.roundNumber < kHistoryRounds) ++g.capturesByRound[s.roundNumber];
-    ++dst.ownershipChanges;
+    if (s.roundNumber >= 0 && s.roundNumber < kHistoryRounds) countUp(g.capturesByRound[s.roundNumber]);
+    countUp(dst.ownershipChanges);
     dst.owner = s.currentPlayer;
     dst.armies = 0;
     // The new colour shows while the capture sound plays.
@@ -85,14 +87,15 @@ void capture(Game& g, GameUi& ui, int to, int defender, int soleOwnerBefore)
 
 }  // namespace
 
-int resolveBattle(Game& g, GameUi& ui)
+BattleResult resolveBattle(Game& g, GameUi& ui)
 {
     GameStateBlock& s = g.state;
     const int from = s.fromTerritory;
     const int to = s.toTerritory;
-    if (!isPlayerSlot(s.currentPlayer) || !ownedBy(g, from, s.currentPlayer) || !isTerritory(g, to)) return 0;
+    if (!isPlayerSlot(s.currentPlayer) || !ownedBy(g, from, s.currentPlayer) || !isTerritory(g, to))
+        return BattleResult::Refused;
     const int defender = g.territories[to].owner;
-    if (defender == s.currentPlayer || !isPlayerSlot(defender)) return 0;
+    if (defender == s.currentPlayer || !isPlayerSlot(defender)) return BattleResult::Refused;
 
     const int a = g.territories[from].armies;
     const int d = g.territories[to].armies;
@@ -113,42 +116,38 @@ int resolveBattle(Game& g, GameUi& ui)
             ui.playSound(lostMore ? SoundEvent::HumanBattleLost : SoundEvent::HumanBattleWon);
         else
             ui.playSound(lostMore ? SoundEvent::ComputerBattleLost : SoundEvent::ComputerBattleWon);
-        return 1;
+        return BattleResult::Fought;
     }
 
     capture(g, ui, to, defender, soleOwnerBefore);
     recountPlayers(g);
-    checkForWinner(g, ui);
-    if (g.playerRecords[defender].ownedTerritories == 0 && s.gamePhase != GamePhase::GameWon) {
-        const GamePhase phase = s.gamePhase;
-        s.gamePhase = GamePhase::Eliminating;
+    if (checkForWinner(g, ui)) return BattleResult::Won;
+    if (g.playerRecords[defender].ownedTerritories != 0) return BattleResult::Captured;
+    passThroughPhase(g, GamePhase::Eliminating, [&] {
         ui.playSound(SoundEvent::PlayerEliminated);
         g.flags.eliminationBonusPending = 1;
         g.playerRecords[defender].status = StatusDead;
-        s.gamePhase = phase;
-    }
-    return 1;
+    });
+    return BattleResult::Eliminated;
 }
 
-int awardEliminationBonus(Game& g)
+bool awardEliminationBonus(Game& g)
 {
     const int32_t mode = g.settings.rules.bonusArmiesMode;
-    if (g.flags.eliminationBonusPending != 1 || mode == BonusNone) return 0;
+    if (g.flags.eliminationBonusPending != 1 || mode == BonusNone) return false;
     g.flags.eliminationBonusPending = 0;
-    g.state.armiesToPlace = 5 * g.state.bonusMultiplier;
-    if (mode == BonusEscalating5) g.state.bonusMultiplier += 1;
-    if (mode == BonusEscalating10) g.state.bonusMultiplier += 2;
-    return 1;
+    g.state.armiesToPlace = saturatingProduct(5, g.state.bonusMultiplier);
+    if (mode == BonusEscalating5) countUp(g.state.bonusMultiplier, 1);
+    if (mode == BonusEscalating10) countUp(g.state.bonusMultiplier, 2);
+    return true;
 }
 
-void humanAttack(Game& g, GameUi& ui)
+HumanAttack humanAttack(Game& g, GameUi& ui)
 {
     GameStateBlock& s = g.state;
-    if (resolveBattle(g, ui) == 0) {
-        s.gamePhase = GamePhase::SelectAttacker;
-        return;
-    }
-    if (s.gamePhase == GamePhase::GameWon) return;
+    const BattleResult battle = resolveBattle(g, ui);
+    if (battle == BattleResult::Refused) return HumanAttack::Refused;
+    if (battle == BattleResult::Won) return HumanAttack::Won;
     Territory& src = g.territories[s.fromTerritory];
     Territory& dst = g.territories[s.toTerritory];
     ui.refreshTerritoryColors(s.fromTerritory);
@@ -166,15 +165,14 @@ void humanAttack(Game& g, GameUi& ui)
         }
         clearFromTerritory(g, ui);
         clearToTerritory(g, ui);
-        if (awardEliminationBonus(g) == 1) {
+        if (awardEliminationBonus(g)) {
             s.armyBoxMinimum = 0;
-            s.gamePhase = GamePhase::PlaceSelect;
-            return;
+            return HumanAttack::BonusToPlace;
         }
     } else if (src.armies >= 2) {
-        return;
+        return HumanAttack::MayContinue;
     }
-    s.gamePhase = GamePhase::SelectAttacker;
+    return HumanAttack::Over;
 }
 
 }  // namespace orv

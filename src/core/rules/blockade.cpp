@@ -4,7 +4,7 @@
 
 namespace orv {
 
-void drawBlockade(Game& g, GameUi& ui)
+BlockadeDraw drawBlockade(Game& g, GameUi& ui)
 {
     GameStateBlock& s = g.state;
     const bool wasActive = s.blockadeActive == 1;
@@ -34,13 +34,18 @@ void drawBlockade(Game& g, GameUi& ui)
     if (r != 0) {
         s.blockadeActive = 0;
         if (wasActive) ui.updateConnectorColour();
-        return;
+        return BlockadeDraw::None;
     }
     s.blockadeActive = 1;
-    s.gamePhase = GamePhase::BlockadeRound;
+    return wasActive ? BlockadeDraw::GoesOn : BlockadeDraw::Begins;
+}
+
+void announceBlockade(GameUi& ui, BlockadeDraw draw)
+{
+    if (draw == BlockadeDraw::None) return;
     ui.refreshStatus();
     ui.playSound(SoundEvent::Blockade);
-    if (!wasActive) ui.updateConnectorColour();
+    if (draw == BlockadeDraw::Begins) ui.updateConnectorColour();
 }
 
 bool blockedByBlockade(const Game& g, int a, int b)

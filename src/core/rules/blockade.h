@@ -6,9 +6,13 @@
 namespace orv {
 
 // Decides, when a round begins, whether a continent blockade is in force for
-// it. A blockade sets BlockadeRound, shows the banner and sounds the warning. The
-// connector lines are recoloured only when the state changes.
-void drawBlockade(Game& g, GameUi& ui);
+// it (blockadeActive). Lifting one recolours the connector lines.
+enum class BlockadeDraw { None, Begins, GoesOn };
+BlockadeDraw drawBlockade(Game& g, GameUi& ui);
+
+// Announces a blockade drawn for the round, once the phase says so: the
+// banner and the warning, and new connector colours when it begins.
+void announceBlockade(GameUi& ui, BlockadeDraw draw);
 
 // Whether a move or attack from a to b crosses a continent border while a
 // blockade is in force.

@@ -1,6 +1,9 @@
 #include "rules/end_of_game.h"
 
+#include <cassert>
+
 #include "model/model_ops.h"
+#include "rules/phase_entry.h"
 #include "rules/selection.h"
 
 namespace orv {
@@ -33,16 +36,15 @@ void noticeAllHumansDead(Game& g, GameUi& ui)
 
 }  // namespace
 
-void checkForWinner(Game& g, GameUi& ui)
+bool checkForWinner(Game& g, GameUi& ui)
 {
     recountPlayers(g);
     GameStateBlock& s = g.state;
-    if (!isPlayerSlot(s.currentPlayer)) return;
+    assert(isPlayerSlot(s.currentPlayer));
     if (territoriesHeldBySide(g, s.currentPlayer) < g.territoryCount) {
         noticeAllHumansDead(g, ui);
-        return;
+        return false;
     }
-    s.gamePhase = GamePhase::GameWon;
     // The winning capture gets no army-count box.
     if (isTerritory(g, s.toTerritory) && g.territories[s.toTerritory].armies < 1 &&
         isTerritory(g, s.fromTerritory)) {
@@ -52,12 +54,13 @@ void checkForWinner(Game& g, GameUi& ui)
         ui.refreshTerritoryColors(s.toTerritory);
     }
     s.markedTerritory = 1;
+    return true;
 }
 
 void resetAfterGame(Game& g)
 {
     g.flags.noGame = 1;
-    g.state.gamePhase = GamePhase::Held;
+    enterPhase(g, GamePhase::Held);
     g.state.gameEndedMark = -1;
     g.state.roundNumber = 0;
     if (g.settings.rules.hideNonAdjacent == 2) g.settings.rules.hideNonAdjacent = 1;

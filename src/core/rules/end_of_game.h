@@ -7,11 +7,11 @@ namespace orv {
 
 // Recounts the players (marking those without territory dead once rounds are
 // played) and looks for a winner: the current player, or with team play its
-// team, owning every territory. A win sets GameWon, gives a just-captured
-// territory without armies one army from fromTerritory, and sets
-// markedTerritory to 1 until the win is announced. Also notices when no
-// active human is left.
-void checkForWinner(Game& g, GameUi& ui);
+// team, owning every territory. On a win (true) it gives a just-captured
+// territory without armies one army from fromTerritory and sets
+// markedTerritory to 1 until the win is announced; the caller enters
+// GameWon. Also notices when no active human is left.
+bool checkForWinner(Game& g, GameUi& ui);
 
 // The game record's side of leaving a game: no game, phase Held, round 0,
 // hidden territories no longer suspended, every player that took part active

@@ -1,5 +1,7 @@
 #include "rules/free_moves.h"
 
+#include <cassert>
+
 #include "model/model_ops.h"
 #include "rules/selection.h"
 
@@ -9,7 +11,7 @@ void grantFreeMoves(Game& g)
 {
     GameStateBlock& s = g.state;
     s.freeMovesLeft = 0;
-    if (!isPlayerSlot(s.currentPlayer)) return;
+    assert(isPlayerSlot(s.currentPlayer));
     const Player& p = g.playerRecords[s.currentPlayer];
     const int32_t mode = g.settings.rules.freeMoveMode;
     if (p.status != StatusActive || mode == FreeMovesNone) return;

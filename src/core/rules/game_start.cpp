@@ -139,7 +139,7 @@ void dealSemiRandom(Game& g)
     }
 }
 
-int dealTerritories(Game& g, GameUi& ui)
+bool dealTerritories(Game& g, GameUi& ui)
 {
     GameStateBlock& s = g.state;
     resetPlayersAndStatistics(g);
@@ -164,7 +164,7 @@ int dealTerritories(Game& g, GameUi& ui)
         if (wraps > 3) {
             ui.showMessage("Unable to process Player Setting", "Start-up Error", MessageIcon::Stop);
             endGame(g, ui);
-            return 0;
+            return false;
         }
     }
 
@@ -172,10 +172,10 @@ int dealTerritories(Game& g, GameUi& ui)
     if (g.settings.start.territorySelection == SelectionSemiRandom) dealSemiRandom(g);
     dealStartingArmies(g);
     s.roundNumber = 1;
-    return 1;
+    return true;
 }
 
-int startFirstRound(Game& g, GameUi& ui)
+bool startFirstRound(Game& g, GameUi& ui)
 {
     GameStateBlock& s = g.state;
     for (int p = 1; p <= kPlayerSlots; ++p) {
@@ -185,7 +185,7 @@ int startFirstRound(Game& g, GameUi& ui)
     }
     for (int t = 1; t <= g.territoryCount; ++t) {
         const Territory& ter = g.territories[t];
-        if (!isPlayerSlot(ter.owner)) return 0;
+        if (!isPlayerSlot(ter.owner)) return false;
         Player& owner = g.playerRecords[ter.owner];
         owner.status = StatusActive;
         owner.ownedArmies += ter.armies;
@@ -218,14 +218,13 @@ int startFirstRound(Game& g, GameUi& ui)
         if (isPlayerSlot(chosen)) s.currentPlayer = chosen;
     }
     g.flags.startingPlayer = s.currentPlayer;
-    if (g.playerRecords[s.currentPlayer].status != StatusActive) return 0;
+    if (g.playerRecords[s.currentPlayer].status != StatusActive) return false;
 
     g.playerRecords[s.currentPlayer].hadTurnThisRound = 1;
-    s.gamePhase = GamePhase::RoundStart;
     snapshotStartPosition(g);
     ui.redrawColourButton();
     recordHistory(g);
-    return 1;
+    return true;
 }
 
 void restoreStartPosition(Game& g, GameUi& ui)

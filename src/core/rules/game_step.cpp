@@ -1,6 +1,9 @@
 #include "rules/game_step.h"
 
+#include <cassert>
+
 #include "model/model_ops.h"
+#include "rules/phase_entry.h"
 #include "rules/turn_phases.h"
 
 namespace orv {
@@ -8,28 +11,6 @@ namespace orv {
 namespace {
 
 using phases::Next;
-
-// Counts a damaged file may hold beyond the tables stop every step; a
-// current player outside the slots is put back on a real one, selections
-// outside the map are dropped, and a player kind no dialog gives plays as
-// "Balanced".
-bool tablesUsable(Game& g)
-{
-    if (g.territoryCount < 0 || g.territoryCount > kMaxTerritories) return false;
-    if (g.continentCount < 0 || g.continentCount > kMaxContinents) return false;
-    GameStateBlock& s = g.state;
-    if (!isPlayerSlot(s.currentPlayer)) {
-        s.currentPlayer = 1;
-        if (isPlayerSlot(g.flags.startingPlayer)) s.currentPlayer = g.flags.startingPlayer;
-    }
-    for (int32_t* t : {&s.fromTerritory, &s.toTerritory})
-        if (!isTerritory(g, *t)) *t = 0;
-    for (int p = 1; p <= kPlayerSlots; ++p) {
-        int32_t& kind = g.playerRecords[p].kind;
-        if (kind < Human || kind > Balanced) kind = Balanced;
-    }
-    return true;
-}
 
 Next work(Game& g, GameUi& ui, int clicked)
 {
@@ -84,7 +65,10 @@ void gameStep(Game& g, GameUi& ui, int clicked)
     GameStateBlock& s = g.state;
     if (g.flags.noGame == 1 || s.gamePhase == GamePhase::Held || s.gamePhase == GamePhase::Eliminating)
         return;
-    if (!tablesUsable(g)) return;
+    // repairLoadedGame has seen to these when the game came in.
+    assert(g.territoryCount >= 0 && g.territoryCount <= kMaxTerritories);
+    assert(g.continentCount >= 0 && g.continentCount <= kMaxContinents);
+    assert(isPlayerSlot(s.currentPlayer));
     if (!isTerritory(g, clicked)) clicked = 0;
 
     if (g.step.pendingWarning != 0) {
@@ -107,18 +91,33 @@ void gameStep(Game& g, GameUi& ui, int clicked)
         if (work(g, ui, clicked) == Next::Stop) return;
 }
 
+void repairLoadedGame(Game& g)
+{
+    GameStateBlock& s = g.state;
+    if (!isPlayerSlot(s.currentPlayer)) {
+        s.currentPlayer = 1;
+        if (isPlayerSlot(g.flags.startingPlayer)) s.currentPlayer = g.flags.startingPlayer;
+    }
+    for (int32_t* t : {&s.fromTerritory, &s.toTerritory})
+        if (!isTerritory(g, *t)) *t = 0;
+    for (int p = 1; p <= kPlayerSlots; ++p) {
+        int32_t& kind = g.playerRecords[p].kind;
+        if (kind < Human || kind > Balanced) kind = Balanced;
+    }
+}
+
 void pauseGame(Game& g)
 {
     if (g.state.gamePhase == GamePhase::Held) return;
     g.step.phaseBeforePause = g.state.gamePhase;
-    g.state.gamePhase = GamePhase::Held;
+    enterPhase(g, GamePhase::Held);
 }
 
 bool resumePausedGame(Game& g, GameUi& ui)
 {
     if (g.state.gamePhase != GamePhase::Held || !ui.takeExitRequest()) return false;
     const GamePhase phase = g.step.phaseBeforePause;
-    g.state.gamePhase = phase == GamePhase::Held ? GamePhase::TurnStart : phase;
+    enterPhase(g, phase == GamePhase::Held ? GamePhase::TurnStart : phase);
     g.step.phaseBeforePause = GamePhase::Held;
     ui.refreshStatus();
     return true;

@@ -2,6 +2,7 @@
 
 #include "model/game.h"
 #include "port/game_ui.h"
+#include "rules/phase_entry.h"
 
 namespace orv {
 
@@ -10,6 +11,13 @@ namespace orv {
 // click beside every territory). Never re-entered: the shell keeps busy set
 // around the call.
 void gameStep(Game& g, GameUi& ui, int clicked);
+
+// Changes a game that has just come in (a saved game, a campaign scenario, a
+// new game on its map) so that every step can trust it: a current player
+// outside the slots is put back on a real one, selections outside the map
+// are dropped, and a player kind no dialog gives plays as "Balanced". The
+// steps then only assert these.
+void repairLoadedGame(Game& g);
 
 // Passes the turn to the next active player, in slot order or, with "Random
 // Player Order", to a random player that has not had its turn this round.

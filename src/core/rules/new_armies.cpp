@@ -64,7 +64,6 @@ void placeArmiesOn(Game& g, GameUi& ui)
         ui.playSound(SoundEvent::Error);
         return;
     }
-    s.gamePhase = GamePhase::PlaceAmount;
     const int32_t available = s.armiesToPlace;
     const int chosen = askArmies(g, ui, 0, available);
     g.territories[s.markedTerritory].armies += chosen;

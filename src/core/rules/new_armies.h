@@ -13,7 +13,8 @@ namespace orv {
 int computeNewArmies(const Game& g, int player);
 
 // The human current player puts a chosen part of armiesToPlace on
-// markedTerritory through the army-count box (0..armiesToPlace).
+// markedTerritory through the army-count box (0..armiesToPlace), while the
+// phase is PlaceAmount.
 void placeArmiesOn(Game& g, GameUi& ui);
 
 }  // namespace orv

@@ -2,7 +2,9 @@
 #include <vector>
 
 #include "model/model_ops.h"
+#include "model/saturating.h"
 #include "rules/game_step.h"
+#include "rules/phase_entry.h"
 #include "rules/selection.h"
 
 namespace orv {
@@ -67,12 +69,12 @@ void nextPlayer(Game& g, GameUi& ui, int startTurn)
     clearMarkedTerritory(g, ui);
     clearFromTerritory(g, ui);
     clearToTerritory(g, ui);
-    s.gamePhase = GamePhase::TurnStart;
+    enterPhase(g, GamePhase::TurnStart);
     if (!newRound) {
         ui.refreshStatus();
         return;
     }
-    s.roundNumber += 1;
+    countUp(s.roundNumber);
     if (s.roundNumber >= 0 && s.roundNumber < kHistoryRounds)
         for (int p = 1; p <= kPlayerSlots; ++p) {
             g.playerHistory[p].armiesByRound[s.roundNumber] = g.playerRecords[p].ownedArmies;
@@ -81,7 +83,7 @@ void nextPlayer(Game& g, GameUi& ui, int startTurn)
     char title[48];
     std::snprintf(title, sizeof title, "Orvantis Round: %d", s.roundNumber);
     ui.setWindowTitle(title);
-    s.gamePhase = GamePhase::RoundStart;
+    enterPhase(g, GamePhase::RoundStart);
     ui.refreshStatus();
     ui.playSound(SoundEvent::NewRound);
 }

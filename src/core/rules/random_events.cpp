@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/model_ops.h"
+#include "rules/phase_entry.h"
 
 namespace orv {
 
@@ -90,29 +91,28 @@ void rebellionCheck(Game& g, GameUi& ui)
     if (loserTerritories < 4) return;
 
     GameStateBlock& s = g.state;
-    s.gamePhase = GamePhase::Rebellion;
     size = std::min(size, loserTerritories - 1);  // the loser keeps one territory
-
-    // Interior territories are found with the loser as the current player.
-    const int32_t current = s.currentPlayer;
-    s.currentPlayer = loser;
-    const int t = firstRebel(g, loser, units == 1);
-    if (t != 0) {
-        ui.playSound(SoundEvent::Rebellion);
-        passOver(g, ui, t, gainer);
-        --size;
-        // One walk over the first fifteen neighbour slots.
-        const auto neighbours = neighboursOf(g, t);
-        const std::size_t slots = std::min<std::size_t>(neighbours.size(), 15);
-        for (std::size_t i = 0; i < slots && size >= 1; ++i) {
-            const int u = neighbours[i];
-            if (g.territories[u].owner != loser) continue;
-            passOver(g, ui, u, gainer);
+    passThroughPhase(g, GamePhase::Rebellion, [&] {
+        // Interior territories are found with the loser as the current player.
+        const int32_t current = s.currentPlayer;
+        s.currentPlayer = loser;
+        const int t = firstRebel(g, loser, units == 1);
+        if (t != 0) {
+            ui.playSound(SoundEvent::Rebellion);
+            passOver(g, ui, t, gainer);
             --size;
+            // One walk over the first fifteen neighbour slots.
+            const auto neighbours = neighboursOf(g, t);
+            const std::size_t slots = std::min<std::size_t>(neighbours.size(), 15);
+            for (std::size_t i = 0; i < slots && size >= 1; ++i) {
+                const int u = neighbours[i];
+                if (g.territories[u].owner != loser) continue;
+                passOver(g, ui, u, gainer);
+                --size;
+            }
         }
-    }
-    s.currentPlayer = current;
-    s.gamePhase = GamePhase::TurnStart;
+        s.currentPlayer = current;
+    });
 }
 
 void plagueCheck(Game& g, GameUi& ui)
@@ -131,11 +131,11 @@ void plagueCheck(Game& g, GameUi& ui)
         if (struck == 0 || ter.armies > g.territories[struck].armies) struck = t;
     }
     if (struck == 0 || g.territories[struck].armies < 10) return;
-    g.state.gamePhase = GamePhase::Plague;
-    g.territories[struck].armies = 1;
-    ui.playSound(SoundEvent::Plague);
-    ui.flashTerritoryAndPause(struck);
-    g.state.gamePhase = GamePhase::TurnStart;
+    passThroughPhase(g, GamePhase::Plague, [&] {
+        g.territories[struck].armies = 1;
+        ui.playSound(SoundEvent::Plague);
+        ui.flashTerritoryAndPause(struck);
+    });
 }
 
 }  // namespace orv

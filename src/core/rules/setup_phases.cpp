@@ -8,6 +8,7 @@
 #include "rules/game_start.h"
 #include "rules/game_step.h"
 #include "rules/new_armies.h"
+#include "rules/phase_entry.h"
 #include "rules/random_events.h"
 #include "rules/selection.h"
 #include "rules/turn_phases.h"
@@ -59,22 +60,24 @@ Next restart(Game& g, GameUi& ui)
     ui.refreshTerritoryColors(-1);
     g.state.roundNumber = 1;
     // Round 1 of the restarted game begins with its blockade draw, as a new one does.
-    if (startFirstRound(g, ui) == 1) g.step.phaseEntered = 1;
+    if (startFirstRound(g, ui)) enterPhase(g, GamePhase::RoundStart, Entry::Fresh);
     return Next::Stop;
 }
 
 Next setUp(Game& g, GameUi& ui)
 {
-    if (dealTerritories(g, ui) == 0) return Next::Stop;
+    if (!dealTerritories(g, ui)) return Next::Stop;
     g.step.phaseEntered = 1;
     ui.refreshTerritoryColors(-1);
     const int32_t selection = g.settings.start.territorySelection;
     if (selection == SelectionEachPlayer || selection == SelectionManual) {
-        g.state.gamePhase = GamePhase::Claiming;
+        enterPhase(g, GamePhase::Claiming);
         if (g.settings.rules.hideNonAdjacent == 1) g.settings.rules.hideNonAdjacent = 2;
         return Next::Continue;
     }
-    if (startFirstRound(g, ui) == 0) {
+    if (startFirstRound(g, ui)) {
+        enterPhase(g, GamePhase::RoundStart);
+    } else {
         g.step.pendingWarning = WarnNoFirstPlayer;
         ui.showWarning(WarnNoFirstPlayer);
     }
@@ -85,18 +88,21 @@ Next claiming(Game& g, GameUi& ui, int clicked)
 {
     GameStateBlock& s = g.state;
     if (everyTerritoryOwned(g)) {
-        if (startFirstRound(g, ui) == 0) {
+        if (!startFirstRound(g, ui)) {
             ui.showWarning(WarnNoFirstPlayer);
             endGame(g, ui);
             return Next::Stop;
         }
+        enterPhase(g, GamePhase::RoundStart, Entry::Fresh);
         if (g.settings.rules.hideNonAdjacent == 2) {
             g.settings.rules.hideNonAdjacent = 1;
             ui.refreshTerritoryColors(-1);
         }
-        g.step.phaseEntered = 1;
-        checkForWinner(g, ui);
-        if (g.settings.start.territorySelection == SelectionManual && s.gamePhase != GamePhase::GameWon) {
+        if (checkForWinner(g, ui)) {
+            enterPhase(g, GamePhase::GameWon);
+            return Next::Stop;
+        }
+        if (g.settings.start.territorySelection == SelectionManual) {
             g.flags.busy = 1;
             if (ui.askYesNo("Do you want to save this game before you start playing?", "Game Save"))
                 ui.saveGameInteractively();
@@ -119,7 +125,9 @@ Next roundStart(Game& g, GameUi& ui, int clicked)
     StepState& step = g.step;
     if (step.phaseEntered == 1) {
         step.phaseEntered = 0;
-        drawBlockade(g, ui);
+        const BlockadeDraw blockade = drawBlockade(g, ui);
+        if (blockade != BlockadeDraw::None) enterPhase(g, GamePhase::BlockadeRound);
+        announceBlockade(ui, blockade);
         step.roundBannerTicks = 2;
     }
     // The round banner stays two further steps unless the user clicks.
@@ -127,8 +135,7 @@ Next roundStart(Game& g, GameUi& ui, int clicked)
         step.roundBannerTicks -= 1;
         return Next::Stop;
     }
-    g.state.gamePhase = GamePhase::TurnStart;
-    step.phaseEntered = 1;
+    enterPhase(g, GamePhase::TurnStart, Entry::Fresh);
     return Next::Continue;
 }
 
@@ -136,13 +143,15 @@ Next turnStart(Game& g, GameUi& ui, int clicked)
 {
     GameStateBlock& s = g.state;
     g.step.phaseEntered = 1;
-    checkForWinner(g, ui);
-    if (s.gamePhase == GamePhase::GameWon) return Next::Stop;
+    if (checkForWinner(g, ui)) {
+        enterPhase(g, GamePhase::GameWon);
+        return Next::Stop;
+    }
     rebellionCheck(g, ui);
     plagueCheck(g, ui);
     s.armiesToPlace = computeNewArmies(g, s.currentPlayer);
     g.flags.capturedThisTurn = 0;
-    s.gamePhase = GamePhase::ArmiesComputed;
+    enterPhase(g, GamePhase::ArmiesComputed);
     // At slow speeds "New armies to place:" stays up for one tick.
     if (clicked == 0 && g.display.stepIntervalMs > 300) {
         ui.refreshStatus();

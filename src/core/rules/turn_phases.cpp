@@ -10,17 +10,12 @@
 #include "rules/free_moves.h"
 #include "rules/game_step.h"
 #include "rules/new_armies.h"
+#include "rules/phase_entry.h"
 #include "rules/selection.h"
 
 namespace orv::phases {
 
 namespace {
-
-void enter(Game& g, GamePhase phase)
-{
-    g.state.gamePhase = phase;
-    g.step.phaseEntered = 1;
-}
 
 bool ownTerritory(const Game& g, int t)
 {
@@ -33,13 +28,44 @@ bool canAttackFrom(const Game& g, int t)
     return ownTerritory(g, t) && g.territories[t].armies >= 2 && enemyNeighbourCount(g, t) > 0;
 }
 
+// What the state machine makes of a human's attack: the next phase.
+Next afterHumanAttack(Game& g, GameUi& ui, HumanAttack outcome)
+{
+    GameStateBlock& s = g.state;
+    if (checkForWinner(g, ui) || outcome == HumanAttack::Won) {
+        enterPhase(g, GamePhase::GameWon);
+        return Next::Stop;
+    }
+    switch (outcome) {
+        case HumanAttack::BonusToPlace:
+            enterPhase(g, GamePhase::PlaceSelect);
+            return Next::Stop;
+        case HumanAttack::Refused:
+        case HumanAttack::Over:
+            enterPhase(g, GamePhase::SelectAttacker);
+            return Next::Stop;
+        case HumanAttack::MayContinue:
+        case HumanAttack::Won:
+            break;
+    }
+    if (isTerritory(g, s.fromTerritory) && isTerritory(g, s.toTerritory) &&
+        g.territories[s.fromTerritory].armies > 1 && g.territories[s.toTerritory].armies >= 1) {
+        enterPhase(g, GamePhase::ContinueAttack);
+    } else {
+        enterPhase(g, GamePhase::SelectAttacker);
+        clearFromTerritory(g, ui);
+        clearToTerritory(g, ui);
+    }
+    return Next::Stop;
+}
+
 }  // namespace
 
 Next armiesComputed(Game& g, GameUi& ui, int clicked)
 {
     if (!isCurrentHuman(g)) computerPlaceArmies(g, ui);
     g.step.placementCursor = 1;
-    enter(g, GamePhase::PlaceSelect);
+    enterPhase(g, GamePhase::PlaceSelect, Entry::Fresh);
     if (g.display.stepIntervalMs > 300) ui.pause(500);
     return clicked == 0 ? Next::Stop : Next::Continue;
 }
@@ -62,11 +88,11 @@ Next placeSelect(Game& g, GameUi& ui, int clicked)
             return Next::Stop;
         }
         clearMarkedTerritory(g, ui);
-        enter(g, GamePhase::Attack);
+        enterPhase(g, GamePhase::Attack, Entry::Fresh);
         return Next::Stop;
     }
     if (clicked == 0) return Next::Stop;
-    enter(g, GamePhase::PlaceAmount);
+    enterPhase(g, GamePhase::PlaceAmount, Entry::Fresh);
     ui.refreshStatus();
     s.markedTerritory = 0;
     return Next::Continue;
@@ -78,14 +104,14 @@ Next placeAmount(Game& g, GameUi& ui, int clicked)
     ui.takeExitRequest();  // Exit does nothing while armies are placed
     if (!isCurrentHuman(g)) {
         if (s.armiesToPlace < 1)
-            enter(g, GamePhase::Attack);
+            enterPhase(g, GamePhase::Attack, Entry::Fresh);
         else
-            s.gamePhase = GamePhase::ArmiesComputed;
+            enterPhase(g, GamePhase::ArmiesComputed);
         return Next::Stop;
     }
     if (clicked == 0) return Next::Stop;
     if (!ownTerritory(g, clicked)) {
-        s.gamePhase = GamePhase::PlaceSelect;
+        enterPhase(g, GamePhase::PlaceSelect);
         raiseWarning(g, ui, WarnNotOwned);
         return Next::Stop;
     }
@@ -94,11 +120,11 @@ Next placeAmount(Game& g, GameUi& ui, int clicked)
     placeArmiesOn(g, ui);
     clearMarkedTerritory(g, ui);
     if (s.armiesToPlace >= 1) {
-        s.gamePhase = GamePhase::PlaceSelect;
+        enterPhase(g, GamePhase::PlaceSelect);
     } else {
         s.fromTerritory = 0;
         s.toTerritory = 0;
-        enter(g, GamePhase::SelectAttacker);
+        enterPhase(g, GamePhase::SelectAttacker, Entry::Fresh);
     }
     return Next::Stop;
 }
@@ -107,7 +133,7 @@ Next selectAttacker(Game& g, GameUi& ui, int clicked)
 {
     GameStateBlock& s = g.state;
     if (!isCurrentHuman(g)) {
-        enter(g, GamePhase::Attack);
+        enterPhase(g, GamePhase::Attack, Entry::Fresh);
         return Next::Stop;
     }
     clearFromTerritory(g, ui);
@@ -115,7 +141,7 @@ Next selectAttacker(Game& g, GameUi& ui, int clicked)
     // An Exit already waiting when the prompt first appears is discarded.
     if (ui.takeExitRequest() && g.step.phaseEntered == 0) {
         grantFreeMoves(g);
-        enter(g, GamePhase::SelectDonor);
+        enterPhase(g, GamePhase::SelectDonor, Entry::Fresh);
         ui.refreshStatus();
         return Next::Stop;
     }
@@ -130,7 +156,7 @@ Next selectAttacker(Game& g, GameUi& ui, int clicked)
     } else {
         s.fromTerritory = clicked;
         s.toTerritory = 0;
-        enter(g, GamePhase::SelectDefender);
+        enterPhase(g, GamePhase::SelectDefender, Entry::Fresh);
         ui.refreshTerritoryColors(clicked);
     }
     return Next::Stop;
@@ -142,11 +168,11 @@ Next selectDefender(Game& g, GameUi& ui, int clicked)
     g.step.phaseEntered = 1;
     // Only a saved game brings a computer or a lost attacker here.
     if (!isCurrentHuman(g)) {
-        enter(g, GamePhase::Attack);
+        enterPhase(g, GamePhase::Attack, Entry::Fresh);
         return Next::Stop;
     }
     if (ui.takeExitRequest() || !isTerritory(g, s.fromTerritory)) {
-        s.gamePhase = GamePhase::SelectAttacker;
+        enterPhase(g, GamePhase::SelectAttacker);
         clearFromTerritory(g, ui);
         clearToTerritory(g, ui);
         return Next::Stop;
@@ -160,7 +186,7 @@ Next selectDefender(Game& g, GameUi& ui, int clicked)
         raiseWarning(g, ui, WarnNotAdjacent);
     } else {
         s.toTerritory = clicked;
-        s.gamePhase = GamePhase::Attack;
+        enterPhase(g, GamePhase::Attack);
         ui.refreshTerritoryColors(clicked);
     }
     return Next::Stop;
@@ -168,35 +194,24 @@ Next selectDefender(Game& g, GameUi& ui, int clicked)
 
 Next attack(Game& g, GameUi& ui)
 {
-    GameStateBlock& s = g.state;
     g.step.phaseEntered = 1;
-    const bool human = isCurrentHuman(g);
-    if (human)
-        humanAttack(g, ui);
-    else
-        g.step.computerAttacked = computerAttackStep(g, ui);
-    checkForWinner(g, ui);
-    // Won, or an elimination bonus to place.
-    if (s.gamePhase == GamePhase::GameWon || s.gamePhase == GamePhase::ArmiesComputed ||
-        s.gamePhase == GamePhase::PlaceSelect)
-        return Next::Stop;
-    if (!human) {
-        clearFromTerritory(g, ui);
-        clearToTerritory(g, ui);
-        if (g.step.computerAttacked == 1) return Next::Stop;
-        grantFreeMoves(g);
-        s.gamePhase = GamePhase::FreeMove;
+    if (isCurrentHuman(g)) return afterHumanAttack(g, ui, humanAttack(g, ui));
+
+    const ComputerAttack outcome = computerAttackStep(g, ui);
+    g.step.computerAttacked = outcome == ComputerAttack::NoAttack ? 0 : 1;
+    if (checkForWinner(g, ui)) {
+        enterPhase(g, GamePhase::GameWon);
         return Next::Stop;
     }
-    if (s.gamePhase == GamePhase::SelectAttacker) return Next::Stop;
-    if (isTerritory(g, s.fromTerritory) && isTerritory(g, s.toTerritory) &&
-        g.territories[s.fromTerritory].armies > 1 && g.territories[s.toTerritory].armies >= 1) {
-        s.gamePhase = GamePhase::ContinueAttack;
-    } else {
-        s.gamePhase = GamePhase::SelectAttacker;
-        clearFromTerritory(g, ui);
-        clearToTerritory(g, ui);
+    if (outcome == ComputerAttack::BonusToPlace) {
+        enterPhase(g, GamePhase::ArmiesComputed);  // placed at once, then the attacks go on
+        return Next::Stop;
     }
+    clearFromTerritory(g, ui);
+    clearToTerritory(g, ui);
+    if (outcome == ComputerAttack::Attacked) return Next::Stop;  // attacks again next step
+    grantFreeMoves(g);
+    enterPhase(g, GamePhase::FreeMove);
     return Next::Stop;
 }
 
@@ -204,30 +219,30 @@ Next continueAttack(Game& g, GameUi& ui, int clicked)
 {
     GameStateBlock& s = g.state;
     if (!isCurrentHuman(g)) {
-        s.gamePhase = GamePhase::Attack;
+        enterPhase(g, GamePhase::Attack);
         return Next::Stop;
     }
     if (ui.takeExitRequest()) {
-        s.gamePhase = GamePhase::SelectAttacker;
+        enterPhase(g, GamePhase::SelectAttacker);
         clearFromTerritory(g, ui);
         clearToTerritory(g, ui);
         return Next::Stop;
     }
     if (clicked == 0) return Next::Stop;
     if (clicked == s.toTerritory) {
-        s.gamePhase = GamePhase::Attack;
+        enterPhase(g, GamePhase::Attack);
     } else if (clicked == s.fromTerritory) {
         clearToTerritory(g, ui);
-        s.gamePhase = GamePhase::SelectDefender;
+        enterPhase(g, GamePhase::SelectDefender);
     } else if (!ownTerritory(g, clicked)) {
-        s.gamePhase = GamePhase::SelectAttacker;  // the old marks go with the next step
+        enterPhase(g, GamePhase::SelectAttacker);  // the old marks go with the next step
     } else {
-        s.gamePhase = GamePhase::SelectAttacker;
+        enterPhase(g, GamePhase::SelectAttacker);
         clearFromTerritory(g, ui);
         clearToTerritory(g, ui);
         if (canAttackFrom(g, clicked)) {
             s.fromTerritory = clicked;
-            s.gamePhase = GamePhase::SelectDefender;
+            enterPhase(g, GamePhase::SelectDefender);
             ui.refreshTerritoryColors(clicked);
         }
     }
@@ -240,19 +255,21 @@ Next selectDonor(Game& g, GameUi& ui, int clicked)
     g.step.phaseEntered = 0;
     const bool human = isCurrentHuman(g);
     if (human && ui.takeExitRequest()) {
-        checkForWinner(g, ui);
-        if (s.gamePhase == GamePhase::GameWon) return Next::Stop;
+        if (checkForWinner(g, ui)) {
+            enterPhase(g, GamePhase::GameWon);
+            return Next::Stop;
+        }
         g.step.phaseEntered = 1;
         nextPlayer(g, ui, 1);
         ui.refreshStatus();
         return Next::Stop;
     }
     if (s.freeMovesLeft < 1) {
-        s.gamePhase = GamePhase::EndTurn;
+        enterPhase(g, GamePhase::EndTurn);
         return Next::Stop;
     }
     if (!human) {
-        s.gamePhase = GamePhase::FreeMove;
+        enterPhase(g, GamePhase::FreeMove);
         return Next::Stop;
     }
     clearFromTerritory(g, ui);
@@ -266,7 +283,7 @@ Next selectDonor(Game& g, GameUi& ui, int clicked)
     } else {
         s.fromTerritory = clicked;
         s.toTerritory = 0;
-        enter(g, GamePhase::SelectReceiver);
+        enterPhase(g, GamePhase::SelectReceiver, Entry::Fresh);
         ui.refreshTerritoryColors(clicked);
     }
     return Next::Stop;
@@ -276,12 +293,12 @@ Next selectReceiver(Game& g, GameUi& ui, int clicked)
 {
     GameStateBlock& s = g.state;
     if (!isCurrentHuman(g)) {
-        s.gamePhase = GamePhase::FreeMove;
+        enterPhase(g, GamePhase::FreeMove);
         return Next::Stop;
     }
     if (ui.takeExitRequest() || !isTerritory(g, s.fromTerritory)) {
         clearFromTerritory(g, ui);
-        s.gamePhase = GamePhase::SelectDonor;
+        enterPhase(g, GamePhase::SelectDonor);
         return Next::Stop;
     }
     if (clicked == 0 || clicked == s.fromTerritory) return Next::Stop;
@@ -295,7 +312,7 @@ Next selectReceiver(Game& g, GameUi& ui, int clicked)
     } else {
         s.toTerritory = clicked;
         ui.refreshTerritoryColors(clicked);
-        enter(g, GamePhase::FreeMove);
+        enterPhase(g, GamePhase::FreeMove, Entry::Fresh);
     }
     return Next::Stop;
 }
@@ -306,25 +323,27 @@ Next freeMove(Game& g, GameUi& ui)
     const bool human = isCurrentHuman(g);
     if (human) {
         humanFreeMove(g, ui);
-    } else if (s.freeMovesLeft < 1 || computerFreeMove(g, ui) == 0) {
+    } else if (s.freeMovesLeft < 1 || !computerFreeMove(g, ui)) {
         // Without an allowance the computer is not asked at all.
-        s.gamePhase = GamePhase::EndTurn;
+        enterPhase(g, GamePhase::EndTurn);
     }
     s.freeMovesLeft -= 1;
     clearMarkedTerritory(g, ui);
     clearFromTerritory(g, ui);
     clearToTerritory(g, ui);
     if (s.freeMovesLeft < 1)
-        s.gamePhase = GamePhase::EndTurn;
+        enterPhase(g, GamePhase::EndTurn);
     else if (human)
-        s.gamePhase = GamePhase::SelectDonor;
+        enterPhase(g, GamePhase::SelectDonor);
     return Next::Stop;
 }
 
 Next endTurn(Game& g, GameUi& ui)
 {
-    checkForWinner(g, ui);
-    if (g.state.gamePhase == GamePhase::GameWon) return Next::Stop;
+    if (checkForWinner(g, ui)) {
+        enterPhase(g, GamePhase::GameWon);
+        return Next::Stop;
+    }
     g.step.phaseEntered = 1;
     nextPlayer(g, ui, 1);
     return Next::Stop;

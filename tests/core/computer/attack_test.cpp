@@ -18,7 +18,8 @@ using testing::setPlayers;
 // Player 1 attacks from 1 into 2 (player 2); 3 belongs to player 3.
 struct DecisionCase {
     const char* name;
-    int kind, intelligence, a, d, stage, expected;
+    int kind, intelligence, a, d, stage;
+    bool expected;
 };
 
 class Decision : public ::testing::TestWithParam<DecisionCase> {};
@@ -74,27 +75,27 @@ TEST(AttackStep, BlockadeKeepsEveryStageFromCrossingABorder)
 {
     auto g = borderGame(1);
     RecordingUi ui;
-    EXPECT_EQ(computerAttackStep(*g, ui), 0);
+    EXPECT_EQ(computerAttackStep(*g, ui), ComputerAttack::NoAttack);
     EXPECT_EQ(g->territories[3].armies, 1);
     EXPECT_EQ(ui.count("playSound"), 0);
 
     auto open = borderGame(0);
     RecordingUi openUi;
-    EXPECT_EQ(computerAttackStep(*open, openUi), 1);
+    EXPECT_EQ(computerAttackStep(*open, openUi), ComputerAttack::Attacked);
     EXPECT_EQ(open->territories[3].owner, 1);
 }
 
-TEST(AttackStep, NothingWorthAttackingReturnsZeroWithoutABattle)
+TEST(AttackStep, NothingWorthAttackingFightsNoBattle)
 {
     auto g = borderGame(0);
     g->territories[1].armies = 1;
     RecordingUi ui;
-    EXPECT_EQ(computerAttackStep(*g, ui), 0);
+    EXPECT_EQ(computerAttackStep(*g, ui), ComputerAttack::NoAttack);
     EXPECT_EQ(ui.count("playSound"), 0);
     EXPECT_EQ(g->territories[3].armies, 1);
 }
 
-TEST(AttackStep, TakingTheLastEnemyTerritoryEndsTheGameInsideTheBattle)
+TEST(AttackStep, TakingTheLastEnemyTerritoryWinsInsideTheBattle)
 {
     auto g = makeGame({2});
     setPlayers(*g, {Balanced, Aggressive});
@@ -104,8 +105,9 @@ TEST(AttackStep, TakingTheLastEnemyTerritoryEndsTheGameInsideTheBattle)
     testing::setBoard(*g, {{1, 10}, {2, 1}});
     link(*g, 1, 2);
     RecordingUi ui;
-    EXPECT_EQ(computerAttackStep(*g, ui), 0);
-    EXPECT_EQ(g->state.gamePhase, GamePhase::GameWon);
+    EXPECT_EQ(computerAttackStep(*g, ui), ComputerAttack::NoAttack);
+    EXPECT_EQ(g->state.markedTerritory, 1) << "the win is recorded; the state machine enters GameWon";
+    EXPECT_EQ(g->state.gamePhase, GamePhase::Attack);
     // 10 against 1 loses one army first; the win moves exactly one in.
     EXPECT_EQ(g->territories[1].armies, 8);
     EXPECT_EQ(g->territories[2].armies, 1);
@@ -130,11 +132,10 @@ TEST(AttackStep, CaptureFromAnInteriorSourceLeavesOneBehindAndAnEliminationBonus
 {
     auto g = captureGame(Balanced);
     RecordingUi ui;
-    EXPECT_EQ(computerAttackStep(*g, ui), 1);
+    EXPECT_EQ(computerAttackStep(*g, ui), ComputerAttack::BonusToPlace);
     EXPECT_EQ(g->territories[2].owner, 1);
     EXPECT_EQ(g->territories[1].armies, 1);
     EXPECT_EQ(g->territories[2].armies, 8);
-    EXPECT_EQ(g->state.gamePhase, GamePhase::ArmiesComputed);
     EXPECT_EQ(g->state.armiesToPlace, 5);
     EXPECT_EQ(g->state.bonusMultiplier, 2);
     EXPECT_EQ(g->state.fromTerritory, 0);
@@ -147,7 +148,7 @@ TEST(AttackStep, ADefensivePlayerWithLessThanHalfTheMapMovesHalfIn)
     g->state.fromTerritory = 1;
     g->state.toTerritory = 2;
     RecordingUi ui;
-    EXPECT_EQ(pressAttack(*g, ui, 6), 1);
+    EXPECT_EQ(pressAttack(*g, ui, 6), ComputerAttack::BonusToPlace);
     EXPECT_EQ(g->territories[2].armies, 4);  // 9 / 2
     EXPECT_EQ(g->territories[1].armies, 5);
 }
@@ -168,7 +169,7 @@ TEST_P(WeakestOnly, WithoutBonusStageOneGoesForTheFewestTerritories)
     link(*g, 1, 3);
     link(*g, 4, 5);
     RecordingUi ui;
-    EXPECT_EQ(computerAttackStep(*g, ui), 1);
+    EXPECT_EQ(computerAttackStep(*g, ui), ComputerAttack::Attacked);
     EXPECT_GT(g->playerRecords[3].attacksReceived[1], 0);
     EXPECT_EQ(g->playerRecords[2].attacksReceived[1], 0);
 }

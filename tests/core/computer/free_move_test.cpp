@@ -28,7 +28,7 @@ TEST(FreeMove, NoneWhenEveryTerritoryBordersAnEnemy)
     testing::setBoard(*g, {{1, 9}, {2, 1}, {1, 9}});
     testing::linkChain(*g);
     RecordingUi ui;
-    EXPECT_EQ(computerFreeMove(*g, ui), 0);
+    EXPECT_FALSE(computerFreeMove(*g, ui));
 }
 
 // A line 1..10 of own land ending in an enemy: from 2 the enemy is 8 steps away.
@@ -44,13 +44,13 @@ TEST_P(FarFromTheFront, FallsBackToTheFirstNeighbourOnlyWithFiveArmies)
     g->territories[1].armies = armies;
     testing::linkChain(*g);
     RecordingUi ui;
-    const int moved = computerFreeMove(*g, ui);
+    const bool moved = computerFreeMove(*g, ui);
     if (armies > 4) {
-        EXPECT_EQ(moved, 1);
+        EXPECT_TRUE(moved);
         EXPECT_EQ(g->territories[1].armies, 1);
         EXPECT_EQ(g->territories[2].armies, armies);
     } else {
-        EXPECT_EQ(moved, 0);
+        EXPECT_FALSE(moved);
         EXPECT_EQ(g->territories[1].armies, armies);
     }
 }
@@ -65,10 +65,10 @@ TEST(FreeMove, NeverMovesStraightBack)
     g->territories[1].armies = 6;
     testing::linkChain(*g);
     RecordingUi ui;
-    ASSERT_EQ(computerFreeMove(*g, ui), 1);
+    ASSERT_TRUE(computerFreeMove(*g, ui));
     ASSERT_EQ(g->territories[2].armies, 6);
     // 2 is now the strongest back territory and its first neighbour is 1.
-    EXPECT_EQ(computerFreeMove(*g, ui), 0);
+    EXPECT_FALSE(computerFreeMove(*g, ui));
     EXPECT_EQ(g->territories[2].armies, 6);
     EXPECT_EQ(g->computer.lastFreeMoveFrom, 1);
     EXPECT_EQ(g->computer.lastFreeMoveTo, 2);
@@ -98,7 +98,7 @@ TEST_P(BorderChoice, ChoosesTheNearestFrontItMayReach)
     link(*g, 4, 5);
     g->state.blockadeActive = c.blockade;
     RecordingUi ui;
-    ASSERT_EQ(computerFreeMove(*g, ui), 1);
+    ASSERT_TRUE(computerFreeMove(*g, ui));
     EXPECT_EQ(g->state.fromTerritory, 1);
     EXPECT_EQ(g->state.toTerritory, c.destination);
     EXPECT_EQ(g->territories[c.destination].armies, 1 + c.moved);

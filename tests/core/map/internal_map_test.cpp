@@ -43,7 +43,7 @@ TEST_P(BuiltInMap, LoadsAsAPlayableMap)
         EXPECT_TRUE(ter.boxLeft <= ter.labelX && ter.labelX <= ter.boxRight) << t;
         EXPECT_TRUE(ter.boxTop <= ter.labelY && ter.labelY <= ter.boxBottom) << t;
         EXPECT_FALSE(neighboursOf(*g, t).empty()) << t;
-        for (int32_t n : neighboursOf(*g, t)) EXPECT_EQ(isAdjacent(*g, n, t), 1) << t << " - " << n;
+        for (int32_t n : neighboursOf(*g, t)) EXPECT_TRUE(isAdjacent(*g, n, t)) << t << " - " << n;
     }
     for (int c = 1; c <= g->continentCount; ++c) {
         const Continent& con = g->continents[c];

@@ -195,7 +195,7 @@ TEST(MapBlob, NeighbourEntriesAreStoredAsReadAndEndTheListWhenOutOfRange)
     RecordingMessages messages;
     ASSERT_TRUE(readInternalMapBlob(blob, *g, image, messages));
     EXPECT_EQ(g->territories[1].neighbours[1], 250);
-    EXPECT_EQ(isAdjacent(*g, 1, 2), 1);
+    EXPECT_TRUE(isAdjacent(*g, 1, 2));
     EXPECT_EQ(neighboursOf(*g, 1).size(), 1u);
 }
 

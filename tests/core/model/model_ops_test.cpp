@@ -26,8 +26,8 @@ TEST(Adjacency, AFullListOfSixteenHasNoTerminatorAndIsReadToTheEnd)
     for (int i = 0; i < 16; ++i) g->territories[1].neighbours[i] = i + 2;  // 2..17
     // The next record's field must not be taken for a seventeenth entry.
     g->territories[1].labelX = 18;
-    EXPECT_EQ(isAdjacent(*g, 1, 17), 1);
-    EXPECT_EQ(isAdjacent(*g, 1, 18), 0);
+    EXPECT_TRUE(isAdjacent(*g, 1, 17));
+    EXPECT_FALSE(isAdjacent(*g, 1, 18));
 
     g->state.currentPlayer = 1;
     for (int t = 2; t <= 17; ++t) g->territories[t].owner = t % 2 ? 1 : 2;
@@ -38,15 +38,15 @@ TEST(Adjacency, ListEndsAtFirstZero)
 {
     auto g = gameWithTerritories(5);
     g->territories[1].neighbours = {2, 0, 3};
-    EXPECT_EQ(isAdjacent(*g, 1, 2), 1);
-    EXPECT_EQ(isAdjacent(*g, 1, 3), 0);
+    EXPECT_TRUE(isAdjacent(*g, 1, 2));
+    EXPECT_FALSE(isAdjacent(*g, 1, 3));
 }
 
 TEST(Adjacency, EntriesThatAreNoTerritoryEndTheList)
 {
     auto g = gameWithTerritories(5);
     g->territories[1].neighbours = {2, 6, 3};
-    EXPECT_EQ(isAdjacent(*g, 1, 3), 0);
+    EXPECT_FALSE(isAdjacent(*g, 1, 3));
     g->territories[1].neighbours = {2, -4, 3};
     EXPECT_EQ(neighboursOf(*g, 1).size(), 1u);
     EXPECT_TRUE(neighboursOf(*g, 0).empty());

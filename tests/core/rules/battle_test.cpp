@@ -47,7 +47,7 @@ TEST_P(PureLogic, LosesInPairsWithoutChance)
     auto g = battleGame(ScoringPureLogic, c.attacker, c.defender);
     RecordingUi ui;
     const Rng before = g->rng;
-    EXPECT_EQ(resolveBattle(*g, ui), 1);
+    EXPECT_NE(resolveBattle(*g, ui), BattleResult::Refused);
     EXPECT_EQ(g->territories[2].armies, c.attackerAfter);
     EXPECT_EQ(g->territories[3].armies, c.defenderAfter);
     EXPECT_EQ(drawsMade(before, g->rng), 1);  // only the cheat coin
@@ -292,7 +292,7 @@ TEST(Battle, IllegalPairsChangeNothing)
         g->state.toTerritory = c.to;
         const Game before = *g;
         RecordingUi ui;
-        EXPECT_EQ(resolveBattle(*g, ui), 0) << c.what;
+        EXPECT_EQ(resolveBattle(*g, ui), BattleResult::Refused) << c.what;
         EXPECT_TRUE(ui.calls.empty()) << c.what;
         EXPECT_EQ(g->rng.state, before.rng.state) << c.what;
         EXPECT_EQ(g->territories, before.territories) << c.what;
@@ -301,9 +301,9 @@ TEST(Battle, IllegalPairsChangeNothing)
     auto g = battleGame(ScoringEvenChances, 5, 3);
     g->territories[3].owner = 0;
     RecordingUi ui;
-    EXPECT_EQ(resolveBattle(*g, ui), 0);
+    EXPECT_EQ(resolveBattle(*g, ui), BattleResult::Refused);
     g->territories[3].owner = 12;
-    EXPECT_EQ(resolveBattle(*g, ui), 0);
+    EXPECT_EQ(resolveBattle(*g, ui), BattleResult::Refused);
 }
 
 TEST(Battle, SoundTellsWhoLostMoreWithoutACapture)
@@ -340,7 +340,7 @@ TEST(Battle, CaptureHandsOverTheTerritoryAndBooksIt)
     auto g = battleGame(ScoringPureLogic, 3, 1);  // (D, A): 2 v 0
     g->state.roundNumber = 4;
     RecordingUi ui;
-    EXPECT_EQ(resolveBattle(*g, ui), 1);
+    EXPECT_EQ(resolveBattle(*g, ui), BattleResult::Captured);
     const Territory& t = g->territories[3];
     EXPECT_EQ(t.owner, 1);
     EXPECT_EQ(t.armies, 0);
@@ -406,13 +406,17 @@ TEST(Battle, TakingTheLastTerritoryEliminates)
     auto g = battleGame(ScoringPureLogic, 3, 1);
     testing::setPlayers(*g, {Human, Balanced, Balanced});
     g->territories[4].owner = 3;
+    const GamePhase phase = g->state.gamePhase;
     RecordingUi ui;
-    resolveBattle(*g, ui);
+    ui.watched = g.get();
+    EXPECT_EQ(resolveBattle(*g, ui), BattleResult::Eliminated);
     EXPECT_EQ(g->playerRecords[2].status, StatusDead);
     EXPECT_EQ(g->flags.eliminationBonusPending, 1);
     EXPECT_EQ(ui.sounds(),
               (std::vector<SoundEvent>{SoundEvent::CaptureTerritory, SoundEvent::PlayerEliminated}));
-    EXPECT_EQ(g->state.gamePhase, GamePhase::SelectAttacker);
+    // "... is Dead" is the phase only while the elimination sound plays.
+    EXPECT_EQ(ui.phasesAtSounds, (std::vector<GamePhase>{phase, GamePhase::Eliminating}));
+    EXPECT_EQ(g->state.gamePhase, phase);
 }
 
 TEST(Battle, WinningCaptureMovesOneArmyAndEndsTheGame)
@@ -420,8 +424,7 @@ TEST(Battle, WinningCaptureMovesOneArmyAndEndsTheGame)
     auto g = battleGame(ScoringPureLogic, 5, 1);  // 4 v 0
     testing::setBoard(*g, {{1, 1}, {1, 5}, {2, 1}, {1, 1}});
     RecordingUi ui;
-    resolveBattle(*g, ui);
-    EXPECT_EQ(g->state.gamePhase, GamePhase::GameWon);
+    EXPECT_EQ(resolveBattle(*g, ui), BattleResult::Won);
     EXPECT_EQ(g->territories[3].armies, 1);
     EXPECT_EQ(g->territories[2].armies, 3);
     EXPECT_EQ(g->state.markedTerritory, 1);
@@ -435,7 +438,7 @@ TEST(HumanAttack, MovingInAsksForOneToAllButOne)
     g->state.gamePhase = GamePhase::Attack;
     RecordingUi ui;
     ui.armyCounts = {3};
-    humanAttack(*g, ui);
+    EXPECT_EQ(humanAttack(*g, ui), HumanAttack::Over);
     ASSERT_NE(ui.first("askArmyCount"), nullptr);
     EXPECT_EQ(ui.first("askArmyCount")->args, (std::vector<int>{1, 4}));
     EXPECT_EQ(ui.count("askArmyCount"), 1);
@@ -444,18 +447,16 @@ TEST(HumanAttack, MovingInAsksForOneToAllButOne)
     EXPECT_EQ(g->state.armiesToPlace, 0);
     EXPECT_EQ(g->state.fromTerritory, 0);
     EXPECT_EQ(g->state.toTerritory, 0);
-    EXPECT_EQ(g->state.gamePhase, GamePhase::SelectAttacker);
 }
 
 TEST(HumanAttack, TwoArmiesLeaveOneEachWithoutABox)
 {
     auto g = battleGame(ScoringPureLogic, 3, 1);  // 2 v 0
     RecordingUi ui;
-    humanAttack(*g, ui);
+    EXPECT_EQ(humanAttack(*g, ui), HumanAttack::Over);
     EXPECT_EQ(ui.count("askArmyCount"), 0);
     EXPECT_EQ(g->territories[2].armies, 1);
     EXPECT_EQ(g->territories[3].armies, 1);
-    EXPECT_EQ(g->state.gamePhase, GamePhase::SelectAttacker);
 }
 
 TEST(HumanAttack, AStandingAttackCanGoOn)
@@ -463,15 +464,13 @@ TEST(HumanAttack, AStandingAttackCanGoOn)
     auto g = battleGame(ScoringPureLogic, 6, 4);
     g->state.gamePhase = GamePhase::Attack;
     RecordingUi ui;
-    humanAttack(*g, ui);
-    EXPECT_EQ(g->state.gamePhase, GamePhase::Attack);
+    EXPECT_EQ(humanAttack(*g, ui), HumanAttack::MayContinue);
     EXPECT_EQ(g->state.fromTerritory, 2);
     EXPECT_EQ(g->state.toTerritory, 3);
 
     auto h = battleGame(ScoringPureLogic, 2, 4);  // (A, D): 1 v 3
     h->state.gamePhase = GamePhase::Attack;
-    humanAttack(*h, ui);
-    EXPECT_EQ(h->state.gamePhase, GamePhase::SelectAttacker);
+    EXPECT_EQ(humanAttack(*h, ui), HumanAttack::Over);
 }
 
 struct BonusCase {
@@ -497,8 +496,7 @@ TEST_P(EliminationBonus, GrowsByMode)
         g->state.fromTerritory = i + 1;
         g->state.toTerritory = i + 2;
         ui.armyCounts = {1};
-        humanAttack(*g, ui);
-        EXPECT_EQ(g->state.gamePhase, GamePhase::PlaceSelect);
+        EXPECT_EQ(humanAttack(*g, ui), HumanAttack::BonusToPlace);
         EXPECT_EQ(g->state.armiesToPlace, c.bonuses[i]);
         EXPECT_EQ(g->state.armyBoxMinimum, 0);
         EXPECT_EQ(g->flags.eliminationBonusPending, 0);
@@ -524,9 +522,8 @@ TEST(EliminationBonus, UnderNoneTheFlagWaitsForALaterMode)
     g->state.fromTerritory = 1;
     g->state.toTerritory = 2;
     RecordingUi ui;
-    humanAttack(*g, ui);
+    EXPECT_EQ(humanAttack(*g, ui), HumanAttack::Over);
     EXPECT_EQ(g->flags.eliminationBonusPending, 1);
-    EXPECT_EQ(g->state.gamePhase, GamePhase::SelectAttacker);
 
     // A mode chosen later: the next capture, eliminating nobody, pays it.
     g->settings.rules.bonusArmiesMode = BonusFixed10;
@@ -534,9 +531,8 @@ TEST(EliminationBonus, UnderNoneTheFlagWaitsForALaterMode)
     g->territories[2].armies = 10;
     g->state.fromTerritory = 2;
     g->state.toTerritory = 3;
-    humanAttack(*g, ui);
+    EXPECT_EQ(humanAttack(*g, ui), HumanAttack::BonusToPlace);
     EXPECT_EQ(g->playerRecords[3].status, StatusActive);
-    EXPECT_EQ(g->state.gamePhase, GamePhase::PlaceSelect);
     EXPECT_EQ(g->state.armiesToPlace, 10);
 }
 

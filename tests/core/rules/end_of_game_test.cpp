@@ -19,11 +19,10 @@ TEST(CheckForWinner, TeamWinsWhenItsActiveMembersHoldEverything)
     testing::setBoard(*g, {{1, 1}, {3, 1}, {3, 1}, {2, 1}});
     g->state.gamePhase = GamePhase::EndTurn;
     RecordingUi ui;
-    checkForWinner(*g, ui);
-    EXPECT_EQ(g->state.gamePhase, GamePhase::EndTurn);
+    EXPECT_FALSE(checkForWinner(*g, ui));
     g->territories[4].owner = 3;
-    checkForWinner(*g, ui);
-    EXPECT_EQ(g->state.gamePhase, GamePhase::GameWon);
+    EXPECT_TRUE(checkForWinner(*g, ui));
+    EXPECT_EQ(g->state.gamePhase, GamePhase::EndTurn) << "the state machine enters GameWon";
     EXPECT_EQ(g->state.markedTerritory, 1);
     EXPECT_EQ(g->playerRecords[2].status, StatusDead);
 
@@ -34,9 +33,8 @@ TEST(CheckForWinner, TeamWinsWhenItsActiveMembersHoldEverything)
     h->playerRecords[2].team = 1;
     testing::setBoard(*h, {{2, 1}, {2, 1}});
     h->state.gamePhase = GamePhase::EndTurn;
-    checkForWinner(*h, ui);
+    EXPECT_TRUE(checkForWinner(*h, ui));
     EXPECT_EQ(h->playerRecords[1].status, StatusDead);
-    EXPECT_EQ(h->state.gamePhase, GamePhase::GameWon);
 }
 
 TEST(CheckForWinner, LastHumanGoneShowsTheWholeMapOnce)

@@ -18,22 +18,20 @@ TEST_F(GameStepTest, NothingRunsWithoutAGameOrInHeldPhases)
     EXPECT_TRUE(ui.calls.empty());
 }
 
-TEST_F(GameStepTest, DamagedCountsOrIndexesNeverReachTheTables)
+TEST_F(GameStepTest, ALoadedGameIsRepairedOnceAndTheStepsTrustIt)
 {
-    at(GamePhase::SelectAttacker, {{1, 3}, {2, 2}, {1, 1}, {2, 1}, {2, 1}, {2, 1}});
-    g->territoryCount = 500;
-    step(1);
-    EXPECT_TRUE(ui.calls.empty());
-
-    g->territoryCount = 6;
+    at(GamePhase::SelectDefender, {{1, 3}, {2, 2}, {1, 1}, {2, 1}, {2, 1}, {2, 1}});
     g->state.currentPlayer = 42;
     g->state.fromTerritory = 999;
-    g->state.gamePhase = GamePhase::SelectDefender;
+    g->state.toTerritory = -3;
     g->playerRecords[2].kind = 7;
-    step(0);
-    EXPECT_EQ(g->state.currentPlayer, 1);
-    EXPECT_EQ(phase(), GamePhase::SelectAttacker);  // no attacker to go on from
+    repairLoadedGame(*g);
+    EXPECT_EQ(g->state.currentPlayer, 1);  // the starting player
+    EXPECT_EQ(g->state.fromTerritory, 0);
+    EXPECT_EQ(g->state.toTerritory, 0);
     EXPECT_EQ(g->playerRecords[2].kind, Balanced);
+    step(0);
+    EXPECT_EQ(phase(), GamePhase::SelectAttacker);  // no attacker to go on from
 
     // A phase value no row has does nothing but the status refresh.
     g->state.gamePhase = static_cast<GamePhase>(77);
@@ -41,6 +39,22 @@ TEST_F(GameStepTest, DamagedCountsOrIndexesNeverReachTheTables)
     step(2);
     EXPECT_EQ(ui.names(), std::vector<std::string>{"refreshStatus"});
 }
+
+#ifndef NDEBUG
+// Inside, the tables are trusted: a build with assertions stops at a count
+// beyond them or a current player outside the slots.
+using GameStepDeathTest = GameStepTest;
+
+TEST_F(GameStepDeathTest, DamagedCountsOrPlayersStopAtAnAssertion)
+{
+    at(GamePhase::SelectAttacker, {{1, 3}, {2, 2}, {1, 1}, {2, 1}, {2, 1}, {2, 1}});
+    g->territoryCount = 500;
+    EXPECT_DEATH(step(1), "territoryCount");
+    g->territoryCount = 6;
+    g->state.currentPlayer = 42;
+    EXPECT_DEATH(step(0), "isPlayerSlot");
+}
+#endif
 
 struct AttackerWarningCase {
     int clicked, warning;

@@ -116,7 +116,6 @@ TEST(PlaceArmies, BoxOffersAllAndKeepsTheRest)
     EXPECT_EQ(ui.calls.back(), (RecordingUi::Call{"askArmyCount", {0, 7}, ""}));
     EXPECT_EQ(g->territories[3].armies, 5);
     EXPECT_EQ(g->state.armiesToPlace, 3);
-    EXPECT_EQ(g->state.gamePhase, GamePhase::PlaceAmount);
 
     ui.armyCounts = {0};
     placeArmiesOn(*g, ui);

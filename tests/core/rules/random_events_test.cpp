@@ -19,10 +19,10 @@ TEST(Blockade, EveryOtherRoundAndConnectorsOnlyOnChange)
     std::vector<int> active;
     for (int round = 1; round <= 5; ++round) {
         g->state.roundNumber = round;
-        g->state.gamePhase = GamePhase::RoundStart;
-        drawBlockade(*g, ui);
+        const BlockadeDraw draw = drawBlockade(*g, ui);
+        announceBlockade(ui, draw);
         active.push_back(g->state.blockadeActive);
-        EXPECT_EQ(g->state.gamePhase, round % 2 == 0 ? GamePhase::BlockadeRound : GamePhase::RoundStart);
+        EXPECT_EQ(draw, round % 2 == 0 ? BlockadeDraw::Begins : BlockadeDraw::None);
     }
     EXPECT_EQ(active, (std::vector<int>{0, 1, 0, 1, 0}));
     EXPECT_EQ(ui.count("updateConnectorColour"), 4);
@@ -33,7 +33,7 @@ TEST(Blockade, EveryOtherRoundAndConnectorsOnlyOnChange)
     ui.clear();
     for (int round : {10, 20}) {
         g->state.roundNumber = round;
-        drawBlockade(*g, ui);
+        announceBlockade(ui, drawBlockade(*g, ui));
     }
     EXPECT_EQ(ui.count("updateConnectorColour"), 1);
 }
@@ -96,6 +96,7 @@ TEST(Rebellion, StrongestLosesAnInteriorTerritoryAndNeighboursToTheWeakest)
     const uint32_t seed = seedPassing(6, 0);  // H 1: one chance in 2n
     auto g = rebellionGame(111, seed);        // H 1, T 1 (2 or 3 territories), U 1
     RecordingUi ui;
+    ui.watched = g.get();
     rebellionCheck(*g, ui);
     int gained = 0;
     for (int t = 1; t <= 8; ++t) gained += g->territories[t].owner != 1;
@@ -105,6 +106,7 @@ TEST(Rebellion, StrongestLosesAnInteriorTerritoryAndNeighboursToTheWeakest)
     EXPECT_EQ(ui.sounds(), std::vector<SoundEvent>{SoundEvent::Rebellion});
     EXPECT_EQ(ui.count("flashTerritoryAndPause"), gained);
     EXPECT_EQ(g->state.currentPlayer, 2);
+    EXPECT_EQ(ui.phasesAtSounds, std::vector<GamePhase>{GamePhase::Rebellion});
     EXPECT_EQ(g->state.gamePhase, GamePhase::TurnStart);
 }
 
@@ -189,10 +191,15 @@ TEST(Plague, StrikesTheBiggestArmyOfTenOrMore)
         g->settings.rules.randomPlagues = 1;
         g->state.gamePhase = GamePhase::TurnStart;
         RecordingUi ui;
+        ui.watched = g.get();
         plagueCheck(*g, ui);
         EXPECT_EQ(g->territories[2].armies, c.expected);
         EXPECT_EQ(g->territories[3].armies, c.biggest);  // the tie goes to the lower number
         EXPECT_EQ(g->state.gamePhase, GamePhase::TurnStart);
+        // "Plague..." is the phase only while it strikes.
+        const auto moments =
+            c.expected == 1 ? std::vector<GamePhase>{GamePhase::Plague} : std::vector<GamePhase>{};
+        EXPECT_EQ(ui.phasesAtSounds, moments);
         EXPECT_EQ(ui.count("flashTerritoryAndPause"), c.expected == 1 ? 1 : 0);
     }
 }

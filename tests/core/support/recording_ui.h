@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/game.h"
 #include "port/game_ui.h"
 
 namespace orv::testing {
@@ -26,6 +27,9 @@ public:
     };
 
     std::vector<Call> calls;
+    // When set, the phase of this game at every sound request.
+    const Game* watched = nullptr;
+    std::vector<GamePhase> phasesAtSounds;
     std::deque<int> armyCounts;
     std::deque<int> startingPlayers;
     std::deque<bool> yesNoAnswers;
@@ -117,7 +121,11 @@ public:
     void invalidateContinentLabel(int continent) override { record("invalidateContinentLabel", {continent}); }
     void updateConnectorColour() override { record("updateConnectorColour"); }
     void advanceGameOverMarquee() override { record("advanceGameOverMarquee"); }
-    void playSound(SoundEvent event) override { record("playSound", {static_cast<int>(event)}); }
+    void playSound(SoundEvent event) override
+    {
+        record("playSound", {static_cast<int>(event)});
+        if (watched) phasesAtSounds.push_back(watched->state.gamePhase);
+    }
     void pause(int milliseconds) override { record("pause", {milliseconds}); }
     void setWindowTitle(std::string_view title) override { record("setWindowTitle", {}, std::string(title)); }
     bool takeExitRequest() override
