@@ -3,8 +3,9 @@
 pixel ratio 1 and 2, and prints one Markdown table of medians (µs unless
 the row says otherwise), each figure beside its limit and its ratio to what
 the limit is measured against. The start-up rows come from
-orvantis-startup-bench beside it (which runs BUILD/src/app/orvantis), the
-memory rows from orvantis-app-bench --peak-memory.
+orvantis-startup-bench beside it (which runs BUILD/src/app/orvantis) and
+orvantis-game-start-bench, the memory rows from orvantis-app-bench
+--peak-memory.
 
     bench/app/painting_table.py BUILD/bench/orvantis-app-bench [--repetitions N] [extra benchmark flags]
 
@@ -58,6 +59,11 @@ def startup_and_memory(prefix, binary, repetitions):
         r = json.loads(out.strip().splitlines()[-1])
         m[("startup", 1, "Empty", 0)] = r["empty_ms"]
         m[("startup", 1, "Title", 0)] = r["title_ms"]
+    game_start = os.path.join(here, "orvantis-game-start-bench")
+    if os.path.exists(game_start):
+        out = subprocess.run(prefix + [game_start, str(repetitions)], check=True, capture_output=True, text=True,
+                             env=env).stdout
+        m[("startup", 1, "Game", 0)] = json.loads(out.strip().splitlines()[-1])["yes_to_game_ms"]
     for ratio in (1, 2):
         env["QT_SCALE_FACTOR"] = str(ratio)
         out = subprocess.run(prefix + [binary, "--peak-memory"], check=True, capture_output=True, text=True,
@@ -138,6 +144,8 @@ def main():
     row("startup", 1, "empty Qt Widgets program, start to first paint (ms)", ("startup", 1, "Empty", 0),
         ("startup", 1, "Empty", 0), None, "")
     row("startup", 1, "Orvantis, start to title screen painted (ms)", ("startup", 1, "Title", 0),
+        ("startup", 1, "Empty", 0), 1.5, "empty")
+    row("startup", 1, "\"YES\" in \"Use This Map?\" to the game's first frame (ms)", ("startup", 1, "Game", 0),
         ("startup", 1, "Empty", 0), 1.5, "empty")
     for ratio in (1, 2):
         row("memory", ratio, "pictures held: map, true-colour copy, frame cache, backing store (MB)",

@@ -134,6 +134,7 @@ void MapWidget::paintEvent(QPaintEvent* event)
         paintScreen(p, game_, image_, raster_, screen_, clientSize());
     p.end();
     if (game_.display.screenMode == ScreenMode::Title) reportFirstTitlePaint();
+    emit painted();
 }
 
 // For the start-up benchmark (bench/startup): with ORVANTIS_REPORT_FIRST_PAINT

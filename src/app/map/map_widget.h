@@ -62,6 +62,8 @@ public:
 signals:
     // A left-button release that did not end a drag, in client coordinates.
     void mapClicked(QPoint position);
+    // The end of a paint of the client area (for the start-up benchmark).
+    void painted();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
