@@ -111,13 +111,19 @@ QRegion FrameCache::territoryRegion(const MapFrame& frame, int r, const Game& g,
             previous.swap(runs);
         }
         region.setRects(rects.data(), static_cast<int>(rects.size()));
+        // A pixel more all round: what is drawn over the territory's own
+        // pixels by Qt's scaling (the selection outlines) may round one
+        // pixel over its edge.
+        const QRegion wide = region.united(region.translated(1, 0)).united(region.translated(-1, 0));
+        region = wide.united(wide.translated(0, 1)).united(wide.translated(0, -1));
     }
     // Where the number, or the one it replaces, reaches: as wide as the
     // largest a territory can hold (eight digits), or wider.
     const QString widest(std::max<qsizetype>(8, QString::number(terr.armies).size()), QLatin1Char('0'));
     const QFont numbers = armyNumberFont(font, frame.view.zoomPercent);
-    region +=
-        armyNumberReach(numbers, armyNumberBox(terr, frame.view), widest) & QRect(QPoint(0, 0), frame.client);
+    // The owner mark sits right of the number, in a font smaller than the number's.
+    const QRect reach = armyNumberReach(numbers, armyNumberBox(terr, frame.view), widest);
+    region += reach.adjusted(0, 0, numbers.pixelSize() + 8, 0) & QRect(QPoint(0, 0), frame.client);
     return region;
 }
 
