@@ -158,13 +158,12 @@ int playReplay(const Options& o)
     Replay replay;
     std::string reason;
     if (!parseReplay(text, replay, reason)) return fail(o.replay + ": " + replayRefusal("it is damaged (" + reason + ")"));
-    int64_t steps = 0;
-    auto final = std::make_unique<Game>();
-    const std::string failure = playWholeReplay(replay, o.trace ? stdout : nullptr, &steps, final.get());
+    ReplaySummary summary;
+    const std::string failure = playWholeReplay(replay, o.trace ? stdout : nullptr, &summary);
     std::fflush(stdout);
     if (!failure.empty()) return fail(o.replay + ": " + replayRefusal(failure));
     if (!o.trace)
-        std::printf("END replayed steps=%lld round=%d\n", static_cast<long long>(steps), final->state.roundNumber);
+        std::printf("END replayed steps=%lld rounds=%d\n", static_cast<long long>(summary.steps), summary.lastRound);
     return 0;
 }
 

@@ -1,5 +1,6 @@
 #include "replay_player.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "map/map_files.h"
@@ -263,26 +264,29 @@ bool ReplayPlayer::reachedFinalPosition(const Game& g)
     return true;
 }
 
-std::string playWholeReplay(const Replay& replay, std::FILE* trace, int64_t* steps, Game* finalGame)
+std::string playWholeReplay(const Replay& replay, std::FILE* trace, ReplaySummary* summary)
 {
+    ReplaySummary seen;
     auto g = std::make_unique<Game>();
     MapImage image;
     QuietUi quiet;
     ReplayPlayer player(replay);
     if (!player.start(*g, image, quiet)) return player.error();
     std::string last;
-    while (player.next(*g, quiet))
+    while (player.next(*g, quiet)) {
+        seen.lastRound = std::max(seen.lastRound, g->state.roundNumber);
         if (trace && player.lastWasStep()) {
             last = positionLine(*g, player.steps());
             std::fprintf(trace, "%s\n", last.c_str());
         }
+    }
     if (trace && !player.failed()) {
         const std::string final = positionLine(*g, player.steps());
         if (final != last) std::fprintf(trace, "%s\n", final.c_str());
     }
-    if (steps) *steps = player.steps();
+    seen.steps = player.steps();
+    if (summary) *summary = seen;
     const bool ok = player.reachedFinalPosition(*g);
-    if (finalGame) *finalGame = *g;
     return ok ? std::string() : player.error();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 #include "map/map_image.h"
@@ -62,12 +63,16 @@ private:
     std::string error_;
 };
 
+struct ReplaySummary {
+    int64_t steps = 0;
+    int32_t lastRound = 0;  // the highest round the game reached
+};
+
 // Plays a whole replay headless; with trace, one positionLine per step (and
 // the final position once more if events after the last step moved it).
 // Empty when it played to its end and reached its recorded final position;
 // otherwise the reason.
-std::string playWholeReplay(const Replay& replay, std::FILE* trace = nullptr, int64_t* steps = nullptr,
-                            Game* finalGame = nullptr);
+std::string playWholeReplay(const Replay& replay, std::FILE* trace = nullptr, ReplaySummary* summary = nullptr);
 
 // The text shown when a replay cannot be played: "This replay ..." with the
 // reason.

@@ -20,6 +20,7 @@ void ReplayRecorder::begin(const Game& g)
     replay_.configuration = encodeConfiguration(g);
     seen_ = settingsOf(g);
     steps_ = 0;
+    position_ = positionLine(g, 0);
     recording_ = true;
     begun_ = true;
 }
@@ -56,6 +57,7 @@ void ReplayRecorder::event(const Game& g, ReplayEventKind kind, int32_t value)
     if (!recording_) return;
     noteSettings(g);
     replay_.events.push_back({kind, value, {}, {}});
+    position_ = positionLine(g, steps_);
 }
 
 void ReplayRecorder::step(const Game& g, int clicked)
@@ -64,6 +66,13 @@ void ReplayRecorder::step(const Game& g, int clicked)
     // The rules read anything beside the territories as no territory.
     event(g, ReplayEventKind::Step, isTerritory(g, clicked) ? clicked : 0);
     ++steps_;
+}
+
+void ReplayRecorder::stepped(const Game& g)
+{
+    if (!recording_) return;
+    seen_ = settingsOf(g);
+    position_ = positionLine(g, steps_);
 }
 
 void ReplayRecorder::pause(const Game& g)
@@ -84,10 +93,10 @@ void ReplayRecorder::add(ReplayEventKind kind, int32_t value)
     if (recording_) replay_.events.push_back({kind, value, {}, {}});
 }
 
-Replay ReplayRecorder::replay(const Game& g) const
+Replay ReplayRecorder::replay() const
 {
     Replay r = replay_;
-    r.finalPosition = positionLine(g, steps_);
+    r.finalPosition = position_;
     return r;
 }
 

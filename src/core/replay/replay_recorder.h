@@ -36,10 +36,7 @@ public:
     // step changes in the settings, a suspended switch coming back, is the
     // rules' doing, not the user's).
     void step(const Game& g, int clicked);
-    void stepped(const Game& g)
-    {
-        if (recording_) seen_ = settingsOf(g);
-    }
+    void stepped(const Game& g);
     // After a settings dialog stored its values (and before every other
     // event): writes what the user changed since the last event.
     void noteSettings(const Game& g);
@@ -51,9 +48,10 @@ public:
     // What the rules were answered, from RecordingGameUi.
     void add(ReplayEventKind kind, int32_t value = 0);
 
-    // The replay up to now, ending at g's position.
-    Replay replay(const Game& g) const;
-    std::string text(const Game& g) const { return formatReplay(replay(g)); }
+    // The replay up to now, ending on the position after its last event
+    // (kept when the game ends, for saving afterwards).
+    Replay replay() const;
+    std::string text() const { return formatReplay(replay()); }
 
 private:
     void begin(const Game& g);
@@ -61,6 +59,7 @@ private:
 
     Replay replay_;
     SettingsSnapshot seen_;
+    std::string position_;
     bool recording_ = false;
     bool begun_ = false;
     int64_t steps_ = 0;

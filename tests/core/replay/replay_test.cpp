@@ -99,7 +99,7 @@ RecordedGame playRecorded(uint32_t seed, int64_t steps, const Interventions& wha
         out.trace.push_back(positionLine(g, recorder.steps()));
         screen.clear();
     }
-    out.text = recorder.text(g);
+    out.text = recorder.text();
     return out;
 }
 
@@ -177,7 +177,7 @@ TEST(Replay, AGameBegunFromASavedGameStartsFromIt)
         trace.push_back(positionLine(g, recorder.steps()));
         screen.clear();
     }
-    const std::string text = recorder.text(g);
+    const std::string text = recorder.text();
     EXPECT_NE(text.find("\nsaved "), std::string::npos);
     std::string failure;
     EXPECT_EQ(replayTrace(text, failure), trace);
