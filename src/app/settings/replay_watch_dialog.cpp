@@ -1,5 +1,6 @@
 #include "settings/replay_watch_dialog.h"
 
+#include <algorithm>
 #include <array>
 
 #include "shell/dialog_placement.h"
