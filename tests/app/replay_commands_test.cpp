@@ -112,7 +112,8 @@ void ReplayCommandsTest::aDamagedReplayIsRefusedWithItsMessage()
     const Case cases[] = {
         {good.substr(0, good.size() / 2),
          "This replay cannot be played: it is damaged (the file ends early, after line "},
-        {changedMap, "This replay cannot be played: its map Orvantis has changed since the game was recorded."},
+        {changedMap,
+         "This replay cannot be played: its map Orvantis has changed since the game was recorded."},
     };
     for (const Case& c : cases) {
         const QString path = write(*folder_, QStringLiteral("bad.replay"), c.text);

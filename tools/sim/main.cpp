@@ -7,8 +7,8 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
-#include <memory>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -157,13 +157,15 @@ int playReplay(const Options& o)
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     Replay replay;
     std::string reason;
-    if (!parseReplay(text, replay, reason)) return fail(o.replay + ": " + replayRefusal("it is damaged (" + reason + ")"));
+    if (!parseReplay(text, replay, reason))
+        return fail(o.replay + ": " + replayRefusal("it is damaged (" + reason + ")"));
     ReplaySummary summary;
     const std::string failure = playWholeReplay(replay, o.trace ? stdout : nullptr, &summary);
     std::fflush(stdout);
     if (!failure.empty()) return fail(o.replay + ": " + replayRefusal(failure));
     if (!o.trace)
-        std::printf("END replayed steps=%lld rounds=%d\n", static_cast<long long>(summary.steps), summary.lastRound);
+        std::printf("END replayed steps=%lld rounds=%d\n", static_cast<long long>(summary.steps),
+                    summary.lastRound);
     return 0;
 }
 

@@ -95,8 +95,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
     }
     if (!o.replay.empty()) {
         // The replay holds its map, its settings and its generator.
-        if (!o.map.empty() || !o.load.empty() || !o.campaign.empty() || !o.config.empty() || o.seed || o.games ||
-            o.saveAfter > 0 || sawJobs)
+        if (!o.map.empty() || !o.load.empty() || !o.campaign.empty() || !o.config.empty() || o.seed ||
+            o.games || o.saveAfter > 0 || sawJobs)
             return error = "--replay takes only --trace and --check", std::nullopt;
         return o;
     }

@@ -19,10 +19,10 @@ struct Keyword {
 };
 
 constexpr Keyword kKeywords[] = {
-    {"step", ReplayEventKind::Step, true},         {"count", ReplayEventKind::Count, true},
-    {"answer", ReplayEventKind::Answer, true},     {"first", ReplayEventKind::FirstPlayer, true},
-    {"exit", ReplayEventKind::Exit, false},        {"setting", ReplayEventKind::Setting, false},
-    {"pause", ReplayEventKind::Pause, false},      {"resume", ReplayEventKind::Resume, false},
+    {"step", ReplayEventKind::Step, true},        {"count", ReplayEventKind::Count, true},
+    {"answer", ReplayEventKind::Answer, true},    {"first", ReplayEventKind::FirstPlayer, true},
+    {"exit", ReplayEventKind::Exit, false},       {"setting", ReplayEventKind::Setting, false},
+    {"pause", ReplayEventKind::Pause, false},     {"resume", ReplayEventKind::Resume, false},
     {"restart", ReplayEventKind::Restart, false},
 };
 
@@ -118,7 +118,8 @@ bool parseReplay(std::string_view text, Replay& replay, std::string& error)
                 const auto version = number<int>(rest);
                 if (!version) return bad("the format version is missing");
                 if (*version != kReplayFormatVersion)
-                    return bad("format " + std::to_string(*version) + " is not one this program reads (it reads " +
+                    return bad("format " + std::to_string(*version) +
+                               " is not one this program reads (it reads " +
                                std::to_string(kReplayFormatVersion) + ")");
                 part = Part::Header;
                 break;

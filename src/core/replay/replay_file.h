@@ -39,8 +39,8 @@ struct Replay {
     MapSource mapSource = MapSource::Orvantis;
     std::string mapPath;  // for MapSource::MapFile
     int32_t territoryCount = 0;
-    uint64_t mapCheck = 0;  // mapFingerprint() of the map the game was played on
-    uint32_t seed = 0;      // the generator's state when the game began
+    uint64_t mapCheck = 0;               // mapFingerprint() of the map the game was played on
+    uint32_t seed = 0;                   // the generator's state when the game began
     std::vector<uint8_t> configuration;  // the configuration file's bytes of the settings in effect
     std::vector<uint8_t> savedGame;      // the saved game it began from; empty for New Game
     std::vector<ReplayEvent> events;

@@ -124,7 +124,8 @@ bool isAnswer(ReplayEventKind kind)
 
 bool ReplayPlayer::mismatch(const std::string& why)
 {
-    if (error_.empty()) error_ = "it no longer matches the game at step " + std::to_string(steps_) + ": " + why;
+    if (error_.empty())
+        error_ = "it no longer matches the game at step " + std::to_string(steps_) + ": " + why;
     return false;
 }
 
@@ -185,7 +186,7 @@ bool ReplayPlayer::start(Game& g, MapImage& image, MessagePort& messages)
         startNewGame(g);
     }
     const int32_t heldTerritories = g.territoryCount;
-    const std::string mapName = replay_.mapSource == MapSource::MapFile ? "'" + replay_.mapPath + "'"
+    const std::string mapName = replay_.mapSource == MapSource::MapFile    ? "'" + replay_.mapPath + "'"
                                 : replay_.mapSource == MapSource::Orvantis ? "Orvantis"
                                                                            : "Australia";
     if (!loadMap(g, image, messages)) {

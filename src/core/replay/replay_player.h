@@ -72,7 +72,8 @@ struct ReplaySummary {
 // the final position once more if events after the last step moved it).
 // Empty when it played to its end and reached its recorded final position;
 // otherwise the reason.
-std::string playWholeReplay(const Replay& replay, std::FILE* trace = nullptr, ReplaySummary* summary = nullptr);
+std::string playWholeReplay(const Replay& replay, std::FILE* trace = nullptr,
+                            ReplaySummary* summary = nullptr);
 
 // The text shown when a replay cannot be played: "This replay ..." with the
 // reason.

@@ -1,7 +1,7 @@
 #include "replay_recorder.h"
 
-#include "model/text_field.h"
 #include "model/model_ops.h"
+#include "model/text_field.h"
 #include "persistence/configuration.h"
 #include "persistence/saved_game.h"
 #include "replay/map_fingerprint.h"

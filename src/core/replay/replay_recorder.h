@@ -101,13 +101,22 @@ public:
     {
         inner_.showMessage(text, caption, icon);
     }
-    FileChoice chooseSaveFile(const FileDialogRequest& request) override { return inner_.chooseSaveFile(request); }
-    FileChoice chooseOpenFile(const FileDialogRequest& request) override { return inner_.chooseOpenFile(request); }
+    FileChoice chooseSaveFile(const FileDialogRequest& request) override
+    {
+        return inner_.chooseSaveFile(request);
+    }
+    FileChoice chooseOpenFile(const FileDialogRequest& request) override
+    {
+        return inner_.chooseOpenFile(request);
+    }
     bool enterTitleAndDescription(TitleBoxMode mode, std::string& title, std::string& description) override
     {
         return inner_.enterTitleAndDescription(mode, title, description);
     }
-    void showCampaignInformation(const CampaignInformation& info) override { inner_.showCampaignInformation(info); }
+    void showCampaignInformation(const CampaignInformation& info) override
+    {
+        inner_.showCampaignInformation(info);
+    }
     void refreshStatus() override { inner_.refreshStatus(); }
     void showWarning(int code) override { inner_.showWarning(code); }
     void redrawColourButton() override { inner_.redrawColourButton(); }

@@ -87,11 +87,12 @@ constexpr std::array<Field<Player>, 8> kPlayerFields{{
 }};
 
 template <class Block, size_t N>
-void compare(const std::array<Field<Block>, N>& fields, const Block& a, const Block& b, const std::string& prefix,
-             std::vector<SettingChange>& out)
+void compare(const std::array<Field<Block>, N>& fields, const Block& a, const Block& b,
+             const std::string& prefix, std::vector<SettingChange>& out)
 {
     for (const auto& f : fields)
-        if (a.*f.member != b.*f.member) out.push_back({prefix + std::string(f.name), std::to_string(b.*f.member)});
+        if (a.*f.member != b.*f.member)
+            out.push_back({prefix + std::string(f.name), std::to_string(b.*f.member)});
 }
 
 std::optional<int32_t> number(std::string_view text)

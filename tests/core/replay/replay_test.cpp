@@ -92,7 +92,8 @@ RecordedGame playRecorded(uint32_t seed, int64_t steps, const Interventions& wha
         }
         if (screen.armyCounts.empty()) screen.armyCounts.push_back(static_cast<int>(1 + draw(6)));
         if (draw(12) == 0) screen.pressExit();
-        const int clicked = draw(5) < 3 ? static_cast<int>(1 + draw(static_cast<uint32_t>(g.territoryCount))) : 0;
+        const int clicked =
+            draw(5) < 3 ? static_cast<int>(1 + draw(static_cast<uint32_t>(g.territoryCount))) : 0;
         recorder.step(g, clicked);
         gameStep(g, ui, clicked);
         recorder.stepped(g);
@@ -210,9 +211,11 @@ TEST(Replay, ADamagedOrChangedReplayIsRefusedWithItsReason)
         {"hello\n", "this is not a replay file"},
         {replaced(good, "\nevents\n", "\nevents\nstep -3\n"), "out of range"},
         {replaced(good, "\nevents\n", "\nevents\nsetting noSuchThing 1\n"), "no setting this program knows"},
-        {replaced(good, "\nevents\n", "\nevents\nsetting attackScoring many\n"), "no setting this program knows"},
+        {replaced(good, "\nevents\n", "\nevents\nsetting attackScoring many\n"),
+         "no setting this program knows"},
         {replaced(good, "\nevents\n", "\nevents\njump 4\n"), "unknown event \"jump\""},
-        {replaced(good, checkLine, "mapcheck 42 0123456789abcdef"), "has changed since the game was recorded"},
+        {replaced(good, checkLine, "mapcheck 42 0123456789abcdef"),
+         "has changed since the game was recorded"},
         {replaced(good, countLine, ""), "no longer matches the game"},
         {replaced(good, "\nevents\n", "\nevents\ncount 3\n"), "no longer matches the game"},
         {replaced(good, "\nfinal 6", "\nfinal 7"), "ends in another position"},
@@ -221,8 +224,8 @@ TEST(Replay, ADamagedOrChangedReplayIsRefusedWithItsReason)
         ASSERT_NE(c.text, good) << c.reason;
         std::string failure;
         replayTrace(c.text, failure);
-        EXPECT_NE(failure.find(c.reason), std::string::npos) << "wanted \"" << c.reason << "\", got \"" << failure
-                                                             << "\"";
+        EXPECT_NE(failure.find(c.reason), std::string::npos)
+            << "wanted \"" << c.reason << "\", got \"" << failure << "\"";
     }
 }
 
