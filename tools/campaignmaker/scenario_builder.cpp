@@ -11,7 +11,7 @@
 #include "persistence/campaign_file.h"
 #include "persistence/defaults.h"
 #include "persistence/embedded_map.h"
-#include "persistence/file_checks.h"
+#include "persistence/value_ranges.h"
 #include "port/quiet_ui.h"
 #include "rules/game_step.h"
 
@@ -109,8 +109,13 @@ bool dealScenario(const ScriptedScenario& s, Game& g, MapImage& image, std::stri
         error = "scenario \"" + s.title + "\": territories must be dealt (selection 0 or 1)";
         return false;
     }
-    if (!settingsUsable(g.settings)) {
-        error = "scenario \"" + s.title + "\": settings the game would refuse";
+    // The game brings a setting outside its range into it when it reads the
+    // scenario; a scenario that says something else than it plays is refused.
+    GameSettings inRange = g.settings;
+    clampRuleSettings(inRange.rules);
+    clampStartSettings(inRange.start);
+    if (!(inRange == g.settings)) {
+        error = "scenario \"" + s.title + "\": a setting outside its range";
         return false;
     }
 

@@ -35,11 +35,9 @@ struct Continent {
     int32_t aiScore = 0;
     int32_t aiOrder = 0;
     int32_t soleOwner = 0;
-    int32_t reserved = 0;
     // Element 0: unowned territories while computers claim; also aiWork, the
     // working copy of aiScore while aiOrder is computed (never at the same time).
     std::array<int32_t, kPlayerSlots + 1> claimShare{};
-    std::array<int32_t, 4> reservedTail{};
 
     int32_t& aiWork() { return claimShare[0]; }
     int32_t aiWork() const { return claimShare[0]; }

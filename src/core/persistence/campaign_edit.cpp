@@ -35,7 +35,7 @@ SourceRead readScenarioSource(std::span<const uint8_t> bytes, ScenarioSource& s)
     int humans = 0;
     for (int p = 1; p <= kPlayerSlots; ++p) {
         Player& player = s.players[p];
-        if (!decodePlayer(in, player) || !makePlayerUsable(player) || !in.skip(8000))
+        if (!decodePlayer(in, player) || !makePlayerUsable(player, p) || !in.skip(8000))
             return SourceRead::Silent;
         if (player.status == StatusActive) {
             ++active;
@@ -58,8 +58,9 @@ SourceRead readScenarioSource(std::span<const uint8_t> bytes, ScenarioSource& s)
         !stateUsable(s.state, s.territoryCount))
         return SourceRead::Silent;
     if (!decodeRuleSettings(in, s.settings.rules) || !decodeStartSettings(in, s.settings.start) ||
-        !settingsUsable(s.settings) || !in.skip(8000))
+        !in.skip(8000))
         return SourceRead::Silent;
+    makeSettingsUsable(s.settings);
     for (Rgb& c : s.colours) {
         const auto b = in.uint8(), gr = in.uint8(), r = in.uint8(), unused = in.uint8();
         if (!b || !gr || !r || !unused) return SourceRead::Silent;

@@ -46,9 +46,13 @@ bool rewriteHeader(const std::string& path, const std::vector<uint8_t>& file, co
 bool recordUsable(ScenarioRecord& r)
 {
     for (int p = 1; p <= kPlayerSlots; ++p)
-        if (!makePlayerUsable(r.players[p])) return false;
-    return r.firstPlayer >= 1 && r.firstPlayer <= kPlayerSlots && settingsUsable({r.rules, r.start}) &&
-           r.territoryCount >= 1 && r.continentCount >= 1;
+        if (!makePlayerUsable(r.players[p], p)) return false;
+    GameSettings settings{r.rules, r.start};
+    makeSettingsUsable(settings);
+    r.rules = settings.rules;
+    r.start = settings.start;
+    return r.firstPlayer >= 1 && r.firstPlayer <= kPlayerSlots && r.territoryCount >= 1 &&
+           r.continentCount >= 1;
 }
 
 // Every start-of-game value a scenario sets, on top of its record.

@@ -1,17 +1,20 @@
 #include "file_checks.h"
 
+#include "value_ranges.h"
+
 namespace orv {
 
-bool makePlayerUsable(Player& p)
+bool makePlayerUsable(Player& p, int slot)
 {
     if (p.status < StatusInactive || p.status > StatusDead) return false;
-    if (p.kind < Human || p.kind > Balanced) p.kind = Balanced;
+    clampPlayer(p, slot);
     return true;
 }
 
-bool settingsUsable(const GameSettings& s)
+void makeSettingsUsable(GameSettings& s)
 {
-    return s.rules.territoriesPerArmy >= 1;
+    clampRuleSettings(s.rules);
+    clampStartSettings(s.start);
 }
 
 bool stateUsable(const GameStateBlock& b, int territoryCount)

@@ -7,12 +7,13 @@ namespace orv {
 // Checks of values read from a file before anything uses them as an index,
 // a count or a divisor. A false answer refuses the whole file.
 
-// status 0..2. A kind that is not 1..4 is read as Balanced, so that the slot
-// still names a computer personality.
-bool makePlayerUsable(Player& p);
+// A player of a saved game or a scenario: the status must be 0..2, or who
+// plays cannot be told; every other field is brought into its range
+// (clampPlayer of value_ranges.h). False refuses the file.
+bool makePlayerUsable(Player& p, int slot);
 
-// territoriesPerArmy divides the new-army count; it must be at least 1.
-bool settingsUsable(const GameSettings& s);
+// The settings of a saved game or a scenario, brought into their ranges.
+void makeSettingsUsable(GameSettings& s);
 
 // currentPlayer 1..8; the selected and marked territories 0..T; the player
 // slots it names 0..8; a known map source; no negative round or count.

@@ -9,6 +9,7 @@
 #include "model/record_codec.h"
 #include "model/text_field.h"
 #include "rules/game_step.h"
+#include "value_ranges.h"
 
 namespace orv {
 namespace {
@@ -33,9 +34,10 @@ bool decodeInto(ByteReader& in, Game& staged)
     if (!in.magic(kSavedGameMagic)) return false;
     for (int p = 1; p <= kPlayerSlots; ++p) {
         Player& player = staged.playerRecords[p];
-        if (!decodePlayer(in, player) || !makePlayerUsable(player)) return false;
+        if (!decodePlayer(in, player) || !makePlayerUsable(player, p)) return false;
         PlayerHistory& h = staged.playerHistory[p];
         if (!readInts(in, h.armiesByRound) || !readInts(in, h.territoriesByRound)) return false;
+        clampHistory(h);
     }
 
     const auto count = in.int32();
@@ -51,11 +53,13 @@ bool decodeInto(ByteReader& in, Game& staged)
 
     if (!decodeGameFlags(in, staged.flags) || !flagsUsable(staged.flags)) return false;
     if (!decodeGameState(in, staged.state) || !stateUsable(staged.state, staged.territoryCount)) return false;
+    clampGameState(staged.state);
     if (!decodeRuleSettings(in, staged.settings.rules) || !decodeStartSettings(in, staged.settings.start))
         return false;
-    if (!settingsUsable(staged.settings)) return false;
+    makeSettingsUsable(staged.settings);
 
     if (!readInts(in, staged.capturesByRound)) return false;
+    for (int32_t& c : staged.capturesByRound) c = std::clamp(c, 0, kMaxFileCount);
     // The next map load builds its colour table afresh, so these are only checked for length.
     if (!in.skip(4 * kStoredColours)) return false;
     return in.magic(kSavedGameMagic);

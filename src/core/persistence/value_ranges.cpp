@@ -94,6 +94,19 @@ void clampDisplaySettings(DisplaySettings& d)
     choice(d.placementBoxType, 0, 2, fresh.placementBoxType);
 }
 
+void clampGameState(GameStateBlock& s)
+{
+    limit(s.roundNumber, 0, kMaxFileCount);
+    limit(s.bonusMultiplier, 0, kMaxBonusMultiplier);
+    limit(s.armiesToPlace, 0, kMaxTerritoryArmies);
+}
+
+void clampHistory(PlayerHistory& h)
+{
+    for (int32_t& a : h.armiesByRound) limit(a, 0, kMaxTerritories * kMaxTerritoryArmies);
+    for (int32_t& t : h.territoriesByRound) limit(t, 0, kMaxTerritories);
+}
+
 void clampSoundSettings(SoundSettings& s)
 {
     const SoundSettings d = defaultSoundSettings();

@@ -17,6 +17,8 @@ namespace orv {
 inline constexpr int32_t kMaxFileCount = 1'000'000'000;
 // Exchanges with one attacker are counted up to this many.
 inline constexpr int32_t kMaxAttacksCounted = 100'000;
+// Far above what eliminations add in any game (at most 3 + 7 x 2).
+inline constexpr int32_t kMaxBonusMultiplier = 100;
 
 // Player slot 1..8; the defaults are that slot's. A kind outside 1..4 is read
 // as Balanced, so that the slot still names a computer personality.
@@ -31,5 +33,12 @@ void clampStartSettings(StartSettingsBlock& s);
 void clampDisplaySettings(DisplaySettings& d);
 
 void clampSoundSettings(SoundSettings& s);
+
+// The saved game's counters: the round number, the bonus multiplier and the
+// armies still to place. The other state fields are checked by stateUsable.
+void clampGameState(GameStateBlock& s);
+
+// Armies 0..2 000 000 000 and territories 0..200 a round.
+void clampHistory(PlayerHistory& h);
 
 }  // namespace orv

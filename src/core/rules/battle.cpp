@@ -1,6 +1,7 @@
 #include "rules/battle.h"
 
 #include "model/model_ops.h"
+#include "model/saturating.h"
 #include "rules/battle_outcomes.h"
 #include "rules/end_of_game.h"
 #include "rules/phase_entry.h"
@@ -48,12 +49,12 @@ void applyExchanges(Game& g, const ExchangeList& list, int from, int to, int def
         if (def.attacksReceived[attackerSlot] < kAttacksReceivedLimit) ++def.attacksReceived[attackerSlot];
         if (list.items[i] == Exchange::AttackerWins) {
             --dst.armies;
-            ++def.exchangesLost;
-            ++attacker.exchangesWon;
+            countUp(def.exchangesLost);
+            countUp(attacker.exchangesWon);
         } else {
             --src.armies;
-            ++attacker.exchangesLost;
-            ++def.exchangesWon;
+            countUp(attacker.exchangesLost);
+            countUp(def.exchangesWon);
         }
     }
 }
@@ -63,8 +64,8 @@ void capture(Game& g, GameUi& ui, int to, int defender, int soleOwnerBefore)
     GameStateBlock& s = g.state;
     Territory& dst = g.territories[to];
     g.flags.capturedThisTurn = 1;
-    if (s.roundNumber >= 0 && s.roundNumber < kHistoryRounds) ++g.capturesByRound[s.roundNumber];
-    ++dst.ownershipChanges;
+    if (s.roundNumber >= 0 && s.roundNumber < kHistoryRounds) countUp(g.capturesByRound[s.roundNumber]);
+    countUp(dst.ownershipChanges);
     dst.owner = s.currentPlayer;
     dst.armies = 0;
     // The new colour shows while the capture sound plays.
@@ -135,9 +136,9 @@ bool awardEliminationBonus(Game& g)
     const int32_t mode = g.settings.rules.bonusArmiesMode;
     if (g.flags.eliminationBonusPending != 1 || mode == BonusNone) return false;
     g.flags.eliminationBonusPending = 0;
-    g.state.armiesToPlace = 5 * g.state.bonusMultiplier;
-    if (mode == BonusEscalating5) g.state.bonusMultiplier += 1;
-    if (mode == BonusEscalating10) g.state.bonusMultiplier += 2;
+    g.state.armiesToPlace = saturatingProduct(5, g.state.bonusMultiplier);
+    if (mode == BonusEscalating5) countUp(g.state.bonusMultiplier, 1);
+    if (mode == BonusEscalating10) countUp(g.state.bonusMultiplier, 2);
     return true;
 }
 

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "model/model_ops.h"
+#include "model/saturating.h"
 #include "rules/game_step.h"
 #include "rules/phase_entry.h"
 #include "rules/selection.h"
@@ -73,7 +74,7 @@ void nextPlayer(Game& g, GameUi& ui, int startTurn)
         ui.refreshStatus();
         return;
     }
-    s.roundNumber += 1;
+    countUp(s.roundNumber);
     if (s.roundNumber >= 0 && s.roundNumber < kHistoryRounds)
         for (int p = 1; p <= kPlayerSlots; ++p) {
             g.playerHistory[p].armiesByRound[s.roundNumber] = g.playerRecords[p].ownedArmies;

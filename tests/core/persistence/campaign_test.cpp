@@ -326,6 +326,34 @@ TEST_F(CampaignPlay, DamagedScenariosAreRefusedWithTheirMessages)
     EXPECT_EQ(ports.lastCaption(), "Unable to this file format");
 }
 
+// A scenario's odd values are brought into their ranges both when it is made
+// from a saved game and when it is played.
+TEST_F(CampaignPlay, OddValuesOfAScenarioAreBroughtIntoTheirRanges)
+{
+    const std::string saved = savedGame("odd.sav", 2, 1, 0);
+    auto bytes = fileBytes(saved);
+    testing::putInt32At(bytes, 12 + 8128 + 36, INT32_MAX);  // player 2's intelligence
+    testing::putInt32At(bytes, 65672 + 8 * kT + 16, 0);     // the computers' army cap
+    testing::writeBytes(saved, bytes);
+    createWith({saved});
+    ports.choose(campaignPath);
+    ASSERT_EQ(playCampaign(*g, campaign, image, 0, ports, ports), LoadOutcome::Loaded);
+    EXPECT_EQ(g->playerRecords[2].intelligence, 10);
+    EXPECT_EQ(g->settings.rules.maxArmiesPerTerritory, 1);
+
+    auto file = fileBytes(campaignPath);
+    const size_t record = 1656;
+    testing::putInt32At(file, record + 420 + 2 * 128 + 36, -5);  // player 2's intelligence
+    testing::putInt32At(file, record + 300 + 4, INT32_MAX);      // maxStartingArmies
+    testing::putInt32At(file, record + 340 + 24, 77);            // bonusArmiesMode
+    testing::writeBytes(campaignPath, file);
+    ASSERT_EQ(playCampaign(*g, campaign, image, 1, ports, ports), LoadOutcome::Loaded);
+    EXPECT_EQ(g->playerRecords[2].intelligence, 0);
+    EXPECT_EQ(g->settings.start.maxStartingArmies, 8);
+    EXPECT_EQ(g->settings.rules.bonusArmiesMode, BonusEscalating5);
+    EXPECT_EQ(g->state.bonusMultiplier, 1);
+}
+
 TEST_F(CampaignPlay, NothingIsWrittenWhenTheTextsAreCancelledOrTheMapIsMissing)
 {
     ports.choose(campaignPath);

@@ -126,6 +126,7 @@ std::unique_ptr<Game> plainGame()
     g->territoryCount = kT;
     for (int t = 1; t <= kT; ++t) g->territories[t] = {1, 5};
     g->state.gamePhase = GamePhase::SelectAttacker;
+    g->settings.rules.minNewArmies = 0;  // so that a maximum of 1 is within its range
     return g;
 }
 

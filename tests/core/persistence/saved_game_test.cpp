@@ -35,7 +35,7 @@ std::unique_ptr<Game> gameInPlay(int territories)
         g->playerRecords[p].exchangesWon = 10 * p;
         g->playerRecords[p].attacksReceived[3] = p;
         g->playerHistory[p].armiesByRound[5] = 500 + p;
-        g->playerHistory[p].territoriesByRound[999] = 900 + p;
+        g->playerHistory[p].territoriesByRound[999] = 190 + p;
     }
     g->state.currentPlayer = 3;
     g->state.gamePhase = GamePhase::SelectDefender;
@@ -68,7 +68,7 @@ TEST(SavedGameLayout, FieldsStandAtTheirOffsets)
     const size_t player2 = 12 + 8128;
     EXPECT_EQ(int32At(bytes, player2 + 72), 20);                     // exchangesWon
     EXPECT_EQ(int32At(bytes, player2 + 128 + 5 * 4), 502);           // armiesByRound[5]
-    EXPECT_EQ(int32At(bytes, player2 + 128 + 4000 + 999 * 4), 902);  // territoriesByRound[999]
+    EXPECT_EQ(int32At(bytes, player2 + 128 + 4000 + 999 * 4), 192);  // territoriesByRound[999]
     EXPECT_EQ(int32At(bytes, 65036), T);
     EXPECT_EQ(int32At(bytes, 65040), 2);               // owner of 1
     EXPECT_EQ(int32At(bytes, 65044), 101);             // armies of 1
@@ -202,23 +202,25 @@ TEST_P(DamagedSavedGame, IsRefusedAndLeavesTheGameUntouched)
     expectSameStoredState(*before, *target);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, DamagedSavedGame,
-    ::testing::Values(
-        Damage{"first_magic", 0, false, 0x21212121, false}, Damage{"last_magic", 4, true, 0x21212121, false},
-        Damage{"count_0", 65036, false, 0, false}, Damage{"count_201", 65036, false, 201, false},
-        Damage{"owner_9", 65040, false, 9, false}, Damage{"status_3", 12 + 28, false, 3, false},
-        Damage{"current_player_0", kState, false, 0, false},
-        Damage{"current_player_9", kState, false, 9, false},
-        Damage{"from_past_the_map", kState + 24, false, kT + 1, false},
-        Damage{"to_negative", kState + 28, false, -1, false},
-        Damage{"marked_past_the_map", kState + 32, false, kT + 1, false},
-        Damage{"unknown_map_source", kState + 68, false, 2, false},
-        Damage{"territories_per_army_0", 65672 + 8 * kT + 20, false, 0, false},
-        Damage{"cut_in_history", 5000, false, 0, true}, Damage{"cut_in_territories", 65041, false, 0, true},
-        Damage{"cut_in_colours", 12 + 30, true, 0, true}, Damage{"cut_in_trailing_magic", 1, true, 0, true},
-        Damage{"empty", 0, false, 0, true}),
-    [](const auto& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Cases, DamagedSavedGame,
+                         ::testing::Values(Damage{"first_magic", 0, false, 0x21212121, false},
+                                           Damage{"last_magic", 4, true, 0x21212121, false},
+                                           Damage{"count_0", 65036, false, 0, false},
+                                           Damage{"count_201", 65036, false, 201, false},
+                                           Damage{"owner_9", 65040, false, 9, false},
+                                           Damage{"status_3", 12 + 28, false, 3, false},
+                                           Damage{"current_player_0", kState, false, 0, false},
+                                           Damage{"current_player_9", kState, false, 9, false},
+                                           Damage{"from_past_the_map", kState + 24, false, kT + 1, false},
+                                           Damage{"to_negative", kState + 28, false, -1, false},
+                                           Damage{"marked_past_the_map", kState + 32, false, kT + 1, false},
+                                           Damage{"unknown_map_source", kState + 68, false, 2, false},
+                                           Damage{"cut_in_history", 5000, false, 0, true},
+                                           Damage{"cut_in_territories", 65041, false, 0, true},
+                                           Damage{"cut_in_colours", 12 + 30, true, 0, true},
+                                           Damage{"cut_in_trailing_magic", 1, true, 0, true},
+                                           Damage{"empty", 0, false, 0, true}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(SavedGameFile, AnUnknownPlayerKindIsReadAsBalanced)
 {
