@@ -1,7 +1,9 @@
 // File > "Watch Replay" in the real window: a damaged file is refused with
 // its message, a good one is played with its controls and the window comes
 // back to the title screen with the user's settings.
+#include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSlider>
@@ -14,6 +16,7 @@
 #include "map/map_files.h"
 #include "persistence/defaults.h"
 #include "port/quiet_ui.h"
+#include "replay/replay_player.h"
 #include "replay/replay_recorder.h"
 #include "rules/game_step.h"
 #include "settings/replay_watch_dialog.h"
@@ -75,6 +78,7 @@ private slots:
     void cleanup();
     void aDamagedReplayIsRefusedWithItsMessage();
     void aReplayIsWatchedWithItsControls();
+    void aGamePlayedInTheWindowIsSavedAsAReplayThatPlaysAgain();
 
 private:
     std::unique_ptr<QTemporaryDir> folder_;
@@ -182,6 +186,53 @@ void ReplayCommandsTest::aReplayIsWatchedWithItsControls()
     QCOMPARE(window_->game().display.screenMode, ScreenMode::Title);
     QCOMPARE(window_->game().display.stepIntervalMs, 730);
     QVERIFY(!window_->statusPanel());
+}
+
+void ReplayCommandsTest::aGamePlayedInTheWindowIsSavedAsAReplayThatPlaysAgain()
+{
+    // Nothing to save before the first game.
+    QString warning;
+    testing::answerNextModal([&](QWidget* w) {
+        if (auto* box = qobject_cast<QMessageBox*>(w)) warning = box->windowTitle() + ": " + box->text();
+    });
+    window_->saveReplay();
+    QCOMPARE(warning, QStringLiteral("Unable to Save Replay: No game has been recorded yet"));
+
+    // New Game on the built-in map, computers only, quick steps.
+    Game& g = window_->game();
+    g.display.stepIntervalMs = 100;
+    g.rng.seed(77);
+    g.state.mapSource = MapSource::Orvantis;
+    for (int p = 1; p <= kPlayerSlots; ++p) g.playerRecords[p].kind = Balanced;
+    testing::answerNextModal([](QWidget* selection) {
+        testing::answerNextModal(
+            [](QWidget* useIt) { testing::buttonWithText(useIt, QStringLiteral("YES"))->click(); });
+        testing::buttonWithText(selection, QStringLiteral("OK"))->click();
+    });
+    QVERIFY(window_->startNewGame());
+    QTRY_VERIFY_WITH_TIMEOUT(g.state.roundNumber >= 2, 60000);
+    window_->pauseGame();
+
+    const QString path = folder_->filePath(QStringLiteral("played.replay"));
+    testing::answerNextModal([&](QWidget* w) {
+        if (auto* dialog = qobject_cast<QFileDialog*>(w)) {
+            dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(path);
+            static_cast<QDialog*>(dialog)->accept();
+        }
+    });
+    window_->saveReplay();
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const std::string text = file.readAll().toStdString();
+    Replay replay;
+    std::string reason;
+    QVERIFY2(parseReplay(text, replay, reason), reason.c_str());
+    QVERIFY(text.find("\npause\n") != std::string::npos);
+    QCOMPARE(QString::fromStdString(playWholeReplay(replay)), QString());
+    QCOMPARE(QString::fromStdString(replay.finalPosition).section(' ', 1, 3), QStringLiteral("%1 %2 %3")
+                                                                                  .arg(g.state.roundNumber)
+                                                                                  .arg(g.state.currentPlayer)
+                                                                                  .arg(int(GamePhase::Held)));
 }
 
 QTEST_MAIN(ReplayCommandsTest)
