@@ -233,6 +233,23 @@ void ReplayCommandsTest::aGamePlayedInTheWindowIsSavedAsAReplayThatPlaysAgain()
                                                                                   .arg(g.state.roundNumber)
                                                                                   .arg(g.state.currentPlayer)
                                                                                   .arg(int(GamePhase::Held)));
+
+    // A second game in the same window starts its replay afresh: nothing the
+    // first game left behind makes it play otherwise.
+    testing::answerNextModal([](QWidget* quit) {
+        testing::answerNextModal([](QWidget* selection) {
+            testing::answerNextModal(
+                [](QWidget* useIt) { testing::buttonWithText(useIt, QStringLiteral("YES"))->click(); });
+            testing::buttonWithText(selection, QStringLiteral("OK"))->click();
+        });
+        testing::buttonWithText(quit, QStringLiteral("&Yes"))->click();
+    });
+    window_->newGame();
+    QVERIFY(window_->recorder().recording());
+    QTRY_VERIFY_WITH_TIMEOUT(g.state.roundNumber >= 3, 60000);
+    const Replay second = window_->recorder().replay();
+    QVERIFY(formatReplay(second).find("\npause\n") == std::string::npos);  // the first game's pause
+    QCOMPARE(QString::fromStdString(playWholeReplay(second)), QString());
 }
 
 QTEST_MAIN(ReplayCommandsTest)
