@@ -1,13 +1,33 @@
 #include <QApplication>
+#include <QIcon>
 #include <QScreen>
+#include <QTimer>
+#include <cstdio>
 
 #include "shell/application_names.h"
 #include "shell/main_window.h"
+#include "startup/command_line.h"
+#include "startup/open_at_start.h"
 
 int main(int argc, char* argv[])
 {
+    // Read before QApplication: --help and --version need no display.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    const orv::CommandLine commandLine = orv::readCommandLine(arguments);
+    if (!commandLine.start) {
+        std::fputs(commandLine.out.toLocal8Bit().constData(), stdout);
+        std::fputs(commandLine.err.toLocal8Bit().constData(), stderr);
+        return commandLine.exitStatus;
+    }
+
     QApplication app(argc, argv);
     orv::nameApplication();
+    QApplication::setApplicationVersion(QStringLiteral(ORVANTIS_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.orvantis.Orvantis"));
+    QIcon icon;
+    for (int size : {16, 32, 48, 256}) icon.addFile(QStringLiteral(":/icons/orvantis-%1.png").arg(size));
+    QApplication::setWindowIcon(icon);
 
     orv::MainWindow window;
     // Without a window manager "maximised" means nothing: fill the screen.
@@ -15,5 +35,9 @@ int main(int argc, char* argv[])
         window.setGeometry(screen->availableGeometry());
     window.showMaximized();
     window.finishStartUp();
+    // Once the loop runs, so that the file's messages and dialogs have a
+    // shown window to sit on.
+    QTimer::singleShot(0, &window,
+                       [&window, request = commandLine.request] { orv::openAtStart(window, request); });
     return QApplication::exec();
 }

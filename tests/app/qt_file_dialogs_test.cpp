@@ -133,11 +133,14 @@ void QtFileDialogsTest::yesNoQuestionsAnswerAsPressed()
 
 void QtFileDialogsTest::openDialogShowsTitleFiltersAndEveryFileUnderAllFiles()
 {
-    QTemporaryDir folder;
+    // Load Game opens in the user's own folder for games.
+    QTemporaryDir data;
+    qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
+    const QDir folder(data.filePath("orvantis"));
+    QVERIFY(folder.mkpath("."));
     touch(folder.filePath("GAME1.SAV"));
     touch(folder.filePath("lower.sav"));
     touch(folder.filePath("README"));  // no extension
-    QVERIFY(QDir::setCurrent(folder.path()));
 
     QString title;
     QStringList shownFilters, listedUnderSaves, listedUnderAll;

@@ -10,11 +10,45 @@
 #include "campaign_script.h"
 #include "scenario_builder.h"
 
+namespace {
+
+constexpr const char* kUsage = "Usage: orvantis-campaignmaker SCRIPT.json OUT.CMP\n";
+constexpr const char* kHelp =
+    "Turns a campaign script (JSON) into a campaign file. Each scenario is dealt on the game's own\n"
+    "rules from the seed its script gives, so the same script always makes the same file.\n"
+    "\n"
+    "Options:\n"
+    "  --help     show this text\n"
+    "  --version  show the version\n"
+    "\n"
+    "Exit status: 0 written, 1 a script that cannot be used or a file that cannot be written,\n"
+    "2 a bad command line.\n"
+    "\n"
+    "Example:\n"
+    "  orvantis-campaignmaker tools/campaignmaker/scripts/orvantis.json orvantis.CMP\n";
+
+}  // namespace
+
 int main(int argc, char** argv)
 {
     using namespace orv::campaignmaker;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--help" || a == "-h") {
+            std::printf("%s\n%s", kUsage, kHelp);
+            return 0;
+        }
+        if (a == "--version") {
+            std::printf("orvantis-campaignmaker %s\n", ORVANTIS_VERSION);
+            return 0;
+        }
+        if (a.size() > 1 && a[0] == '-') {
+            std::fprintf(stderr, "orvantis-campaignmaker: unknown option %s\n%s", a.c_str(), kUsage);
+            return 2;
+        }
+    }
     if (argc != 3) {
-        std::fputs("usage: orvantis-campaignmaker SCRIPT.json OUT.CMP\n", stderr);
+        std::fputs(kUsage, stderr);
         return 2;
     }
     std::string error;

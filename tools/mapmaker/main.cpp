@@ -154,12 +154,14 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName("orvantis-mapmaker");
+    QCoreApplication::setApplicationVersion(ORVANTIS_VERSION);
     QCommandLineParser parser;
     parser.setApplicationDescription(
         "Makes an Orvantis map from a territory picture (PNG, one flat colour per territory) and a JSON "
         "description:\n  orvantis-mapmaker [--blob [--text DESCRIPTION.txt]] PICTURE.png MAP.json OUTPUT\n"
         "or checks a map:\n  orvantis-mapmaker --info [--blob] FILE [--png OUT.png] [--preview OUT.png]");
-    parser.addHelpOption();
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption info("info", "Check FILE as the program loads it and report on it.");
     const QCommandLineOption blob("blob", "Write, or read, the internal-map layout instead of a .MAP file.");
     const QCommandLineOption text("text", "With --blob: write the description text to this file.", "file");
@@ -167,12 +169,23 @@ int main(int argc, char** argv)
     const QCommandLineOption preview("preview", "Write a preview coloured by continent.", "file");
     parser.addOptions({info, blob, text, png, preview});
     parser.addPositionalArgument("files", "PICTURE.png MAP.json OUTPUT, or with --info the map FILE.");
+    const std::string examples =
+        "\nExit status: 0 done (--info: no problems), 1 the map was refused or problems were found,\n"
+        "2 a map the game would refuse or a bad command line.\n"
+        "\nExamples:\n"
+        "  orvantis-mapmaker world.png world.json MyWorld.MAP\n"
+        "  orvantis-mapmaker --info MyWorld.MAP --preview continents.png\n";
     if (!parser.parse(app.arguments())) {
-        std::cerr << parser.errorText().toStdString() << "\n";
+        std::cerr << "orvantis-mapmaker: " << parser.errorText().toStdString() << "\n\n"
+                  << parser.helpText().toStdString();
         return 2;
     }
-    if (parser.isSet("help")) {
-        std::cout << parser.helpText().toStdString();
+    if (parser.isSet(help)) {
+        std::cout << parser.helpText().toStdString() << examples;
+        return 0;
+    }
+    if (parser.isSet(version)) {
+        std::cout << "orvantis-mapmaker " << ORVANTIS_VERSION << "\n";
         return 0;
     }
     const QStringList args = parser.positionalArguments();

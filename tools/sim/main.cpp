@@ -174,10 +174,24 @@ int playReplay(const Options& o)
 int main(int argc, char** argv)
 {
     std::vector<std::string> args(argv + 1, argv + argc);
+    for (const std::string& a : args) {
+        if (a == "--help" || a == "-h") {
+            std::fputs(kUsage, stdout);
+            std::fputs("\n", stdout);
+            std::fputs(kHelp, stdout);
+            return 0;
+        }
+        if (a == "--version") {
+            std::printf("orvantis-sim %s\n", ORVANTIS_VERSION);
+            return 0;
+        }
+    }
     std::string error;
     const auto options = parseOptions(args, error);
     if (!options) {
-        if (args.empty()) std::fputs(kUsage, stderr);
+        // A wrong value gets its one line; an unknown option, or none at
+        // all, the usage too.
+        if (args.empty() || error.rfind("unknown option", 0) == 0) std::fputs(kUsage, stderr);
         return fail(error);
     }
     if (!options->replay.empty()) return playReplay(*options);

@@ -159,13 +159,19 @@ bool MainWindow::startNewGame()
     return true;
 }
 
-LoadOutcome MainWindow::loadSavedGameAndMap()
+LoadOutcome MainWindow::loadSavedGameAndMap(const std::string& path)
 {
     game_.flags.noGame = 1;
     game_.state.campaignActive = 0;
     map_->updateScrollRanges();
-    LoadingOnceChosen dialogs(*ui_, [this] { showLoadingScreen(); });
-    const LoadOutcome read = readSavedGame(game_, *ui_, dialogs);
+    LoadOutcome read;
+    if (path.empty()) {
+        LoadingOnceChosen dialogs(*ui_, [this] { showLoadingScreen(); });
+        read = readSavedGame(game_, *ui_, dialogs);
+    } else {
+        showLoadingScreen();
+        read = readSavedGameFile(game_, path, *ui_);
+    }
     if (read != LoadOutcome::Loaded) {
         game_.display.screenMode = ScreenMode::Title;
         map_->repaintNow();
@@ -200,12 +206,17 @@ LoadOutcome MainWindow::loadSavedGameAndMap()
 
 void MainWindow::loadGame()
 {
+    loadGameFrom({});
+}
+
+void MainWindow::loadGameFrom(const std::string& path)
+{
     if (game_.flags.noGame == 0) {
         if (!confirmQuit()) return;
         endCurrentGame();
     }
     game_.flags.busy = 1;
-    const LoadOutcome outcome = loadSavedGameAndMap();
+    const LoadOutcome outcome = loadSavedGameAndMap(path);
     if (outcome == LoadOutcome::Loaded) return;
     // A Cancel in the file dialog is no failure: back to the title screen
     // with every setting as it was.

@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QMenuBar>
 
+#include "help/help_window.h"
 #include "map/map_widget.h"
 #include "model/model_ops.h"
 #include "rules/game_step.h"
@@ -72,6 +73,11 @@ void MainWindow::buildMenus()
     graphs->addAction(QStringLiteral("Territory Ownership Map"), views,
                       &StatisticsCommands::showOwnershipMap);
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    QAction* contents =
+        help->addAction(QStringLiteral("Show Help Contents"), this, [this] { showHelpContents(this); });
+    contents->setShortcut(QKeySequence::HelpContents);
+    contents->setShortcutContext(Qt::ApplicationShortcut);  // also from the status panel
+    help->addSeparator();
     help->addAction(QStringLiteral("Refresh Display"), this, [this] { map_->repaintNow(); });
     help->addAction(QStringLiteral("Pause Game"), this, &MainWindow::pauseGame);
     QAction* about = help->addAction(QStringLiteral("&About"), this, &MainWindow::showAbout);

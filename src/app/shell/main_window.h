@@ -60,6 +60,9 @@ public:
     void newGame();
     bool startNewGame();
     void loadGame();
+    // Load Game without its file dialog: the saved game at path (a file the
+    // program was started with).
+    void loadGameFrom(const std::string& path);
     void saveGame();
     void restartGame();
     void saveConfiguration();
@@ -115,7 +118,7 @@ private:
     void onMapClicked(QPoint position);
     bool selectMap();
     void showLoadingScreen();
-    LoadOutcome loadSavedGameAndMap();
+    LoadOutcome loadSavedGameAndMap(const std::string& path = {});  // empty: ask for the file
     void applyStartupSettings();
     bool gameInProgress() const;
     bool confirmQuit();

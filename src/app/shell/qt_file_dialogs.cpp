@@ -10,6 +10,7 @@
 #include "settings/campaign_text_dialog.h"
 #include "settings/game_text.h"
 #include "shell/dialog_placement.h"
+#include "shell/file_folders.h"
 
 namespace orv {
 
@@ -100,6 +101,7 @@ void configureFileDialog(QFileDialog& dialog, const FileDialogRequest& request)
     dialog.setOption(QFileDialog::HideNameFilterDetails);
     if (!request.title.empty()) dialog.setWindowTitle(QString::fromStdString(request.title));
     if (!request.filters.empty()) dialog.setNameFilters(qtNameFilters(request.filters));
+    if (const QString folder = startFolderFor(request); !folder.isEmpty()) dialog.setDirectory(folder);
     // Only a new name gets the default extension: Qt would append it to an
     // existing file's name too, and a file without one could not be opened.
     if (dialog.acceptMode() == QFileDialog::AcceptSave)

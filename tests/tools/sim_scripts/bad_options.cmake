@@ -1,4 +1,5 @@
-# Every one of these gets exit 2 and a single line on stderr.
+# Every one of these gets exit 2 and a single line on stderr (an unknown
+# option also prints the usage: tests/tools/command_line.cmake).
 file(WRITE ${WORK}/sim-not-a-config "not a configuration")
 file(WRITE ${WORK}/sim-empty-map "")
 set(cases
@@ -9,7 +10,6 @@ set(cases
   "--map|orvantis|--games|0"
   "--map|orvantis|--seed|1|--jobs|2"
   "--map|orvantis|--games|2|--trace"
-  "--map|orvantis|--seed|1|--frobnicate"
   "--map|orvantis|--seed|1|--max-steps"
   "--map|${WORK}/no-such-map|--seed|1"
   "--map|${WORK}/sim-empty-map|--seed|1"
