@@ -25,6 +25,7 @@ struct Interventions {
     int64_t settingsChangeAt = 0;  // 0: never
     int64_t pauseAt = 0;
     int64_t resumeAfter = 0;  // ticks held while paused
+    int64_t restartAt = 0;
 };
 
 // A game on the built-in map with the human in slot 1, recorded as the shell
@@ -90,6 +91,11 @@ RecordedGame playRecorded(uint32_t seed, int64_t steps, const Interventions& wha
             EXPECT_TRUE(resumePausedGame(g, screen));
             recorder.resume(g);
         }
+        if (n == what.restartAt) {
+            // "Restart Current Game": back to the dealt position, then one step.
+            recorder.restart(g);
+            enterPhase(g, GamePhase::Restart);
+        }
         if (screen.armyCounts.empty()) screen.armyCounts.push_back(static_cast<int>(1 + draw(6)));
         if (draw(12) == 0) screen.pressExit();
         const int clicked =
@@ -137,9 +143,20 @@ TEST(Replay, AGameWithAHumanPlaysAgainStepForStep)
     }
 }
 
-TEST(Replay, ASettingsChangeAndAPauseMidGamePlayAgain)
+TEST(Replay, ASettingsChangeAPauseAndARestartMidGamePlayAgain)
 {
-    const RecordedGame played = playRecorded(99, 1500, {600, 900, 4});
+    const RecordedGame played = playRecorded(99, 1500, {600, 900, 4, 1200});
+    EXPECT_NE(played.text.find("\nrestart\nstep "), std::string::npos);
+    // The restart (before the 1201st step, counting the click while paused)
+    // takes the game back to its first round within a few steps.
+    bool backToTheStart = false;
+    for (size_t i = 1200; i < 1210 && i < played.trace.size(); ++i) {
+        std::istringstream line(played.trace[i]);
+        int step = 0, round = 0;
+        line >> step >> round;
+        backToTheStart = backToTheStart || round <= 1;
+    }
+    EXPECT_TRUE(backToTheStart);
     EXPECT_NE(played.text.find("\nsetting attackScoring 4\n"), std::string::npos);
     EXPECT_NE(played.text.find("\nsetting stepIntervalMs 200\n"), std::string::npos);
     EXPECT_NE(played.text.find("\nsetting player2.kind 2\n"), std::string::npos);
