@@ -1,11 +1,12 @@
 #include "campaign_script.h"
 
-#include <QFile>
+#include <QByteArray>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
 #include "model/player.h"
+#include "model/regular_file.h"
 
 namespace orv::campaignmaker {
 
@@ -96,13 +97,17 @@ bool readScenario(const QJsonObject& o, ScriptedScenario& s, std::string& error)
 
 std::optional<CampaignScript> readCampaignScript(const std::string& path, std::string& error)
 {
-    QFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::ReadOnly)) {
+    // Only a regular file, and no more than any script needs.
+    constexpr size_t kMaxScriptBytes = size_t{16} * 1024 * 1024;
+    const auto bytes = readRegularFileStart(path, kMaxScriptBytes + 1);
+    if (!bytes || bytes->size() > kMaxScriptBytes) {
         error = "cannot read " + path;
         return std::nullopt;
     }
     QJsonParseError parse;
-    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &parse);
+    const QJsonDocument doc = QJsonDocument::fromJson(
+        QByteArray(reinterpret_cast<const char*>(bytes->data()), static_cast<qsizetype>(bytes->size())),
+        &parse);
     if (parse.error != QJsonParseError::NoError || !doc.isObject()) {
         error = path + ": " + parse.errorString().toStdString();
         return std::nullopt;

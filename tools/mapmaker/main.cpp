@@ -5,9 +5,9 @@
 // be made or the check found problems, 2 the loader refused the map or the
 // command line was wrong.
 
+#include <QBuffer>
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QFile>
 #include <cstdio>
 #include <iostream>
 
@@ -17,6 +17,7 @@
 #include "map_preview.h"
 #include "map_report.h"
 #include "map_source.h"
+#include "model/regular_file.h"
 #include "model/text_field.h"
 #include "persistence/map_file_writer.h"
 
@@ -45,21 +46,23 @@ Palette startingPalette()
     return p;
 }
 
+// Through the one atomic writer, as every other file: a failed write leaves
+// no half picture behind, and a link or a read-only file is treated as the
+// maps are.
 bool savePng(const QImage& picture, const std::string& path)
 {
-    // Written beside the target and renamed over it, so a failed write
-    // leaves no half picture behind.
-    const QString target = QString::fromStdString(path);
-    const QString temporary = target + ".part";
-    if (!picture.save(temporary, "PNG")) {
-        QFile::remove(temporary);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    std::string error;
+    if (!picture.save(&buffer, "PNG")) {
         std::cerr << "Cannot write the picture '" << path << "'.\n";
         return false;
     }
-    QFile::remove(target);
-    if (!QFile::rename(temporary, target)) {
-        QFile::remove(temporary);
-        std::cerr << "Cannot write the picture '" << path << "'.\n";
+    if (!writeFileOrSayWhy(
+            path, {reinterpret_cast<const uint8_t*>(png.constData()), static_cast<size_t>(png.size())},
+            &error)) {
+        std::cerr << "Cannot write the picture '" << path << "': " << error << ".\n";
         return false;
     }
     return true;
@@ -73,14 +76,13 @@ int runInfo(const std::string& path, bool blob, const QString& pngPath, const QS
     g->palette = startingPalette();
     bool loaded = false;
     if (blob) {
-        QFile file(QString::fromStdString(path));
-        if (!file.open(QIODevice::ReadOnly)) {
+        // No more than the layout can hold, and only from a regular file.
+        const auto bytes = readRegularFileStart(path, kMaxMapFileBytes);
+        if (!bytes) {
             std::cerr << "Unable to open file '" << path << "'\n";
             return 2;
         }
-        const QByteArray bytes = file.readAll();
-        const auto* data = reinterpret_cast<const uint8_t*>(bytes.constData());
-        loaded = readInternalMapBlob({data, static_cast<size_t>(bytes.size())}, *g, image, messages);
+        loaded = readInternalMapBlob(*bytes, *g, image, messages);
     } else {
         if (path.size() >= kPathSize) {
             std::cerr << "The path '" << path << "' is longer than the " << kPathSize - 1
@@ -89,11 +91,16 @@ int runInfo(const std::string& path, bool blob, const QString& pngPath, const QS
         }
         g->state.mapSource = orv::MapSource::MapFile;
         setText(g->state.mapPath, path);
-        loaded = loadMap(*g, image, messages);
+        loaded = readMapUnchecked(*g, image, messages);
     }
     for (const auto& m : messages.messages) std::cerr << m << "\n";
     if (!loaded) {
         if (messages.messages.empty()) std::cerr << "The map in '" << path << "' could not be read.\n";
+        return 2;
+    }
+    // What the program refuses after reading, the check refuses too.
+    if (const std::string why = whyGraphIsUnusable(*g); !why.empty()) {
+        std::cerr << why << " The program refuses the map in '" << path << "'.\n";
         return 2;
     }
     deriveMapTables(*g, image);

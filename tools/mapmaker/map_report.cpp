@@ -3,6 +3,7 @@
 #include <array>
 #include <deque>
 
+#include "map/map_files.h"
 #include "map/palette.h"
 #include "model/limits.h"
 #include "model/model_ops.h"
@@ -143,6 +144,29 @@ std::string describeMap(const Game& g, const MapImage& image, const std::string&
     const std::string description = textOf(g.map.mapDescription);
     if (!description.empty()) s += "Description: " + description + "\n";
     return s;
+}
+
+std::string whyGraphIsUnusable(const Game& g)
+{
+    if (mapGraphIsUsable(g)) return {};
+    const auto count = [](int n, const char* one, const char* many) {
+        return std::to_string(n) + " " + (n == 1 ? one : many);
+    };
+    if (g.territoryCount < 1) return "The map has no territories.";
+    if (g.territoryCount > kMaxTerritories)
+        return "The map has " + count(g.territoryCount, "territory", "territories") + "; at most " +
+               std::to_string(kMaxTerritories) + " are allowed.";
+    if (g.continentCount < 1) return "The map has no continents.";
+    if (g.continentCount > kMaxContinents)
+        return "The map has " + count(g.continentCount, "continent", "continents") + "; at most " +
+               std::to_string(kMaxContinents) + " are allowed.";
+    int32_t members = 0;
+    for (int c = 1; c <= g.continentCount; ++c) {
+        if (g.continents[c].memberCount < 1) return "Continent " + std::to_string(c) + " has no territories.";
+        members += g.continents[c].memberCount;
+    }
+    return "The continents hold " + count(members, "territory", "territories") +
+           " between them, but the map has " + std::to_string(g.territoryCount) + ".";
 }
 
 }  // namespace orv::mapmaker

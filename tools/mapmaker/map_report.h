@@ -16,6 +16,10 @@ namespace orv::mapmaker {
 // tables derived.
 std::vector<std::string> validateMap(const Game& g, const MapImage& image);
 
+// Why the program refuses the graph of a map it has read (mapGraphIsUsable
+// false), in one sentence; empty when it takes it.
+std::string whyGraphIsUnusable(const Game& g);
+
 // The type, size, counts and continents of a loaded map, for the reader.
 std::string describeMap(const Game& g, const MapImage& image, const std::string& kind);
 

@@ -7,9 +7,13 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <cmath>
 #include <map>
+#include <optional>
 
+#include "map/map_image.h"
 #include "model/limits.h"
+#include "model/regular_file.h"
 
 namespace orv::mapmaker {
 namespace {
@@ -17,6 +21,11 @@ namespace {
 // The format stores picture sides and label points in 16 bits.
 constexpr int kMaxSide = 65535;
 constexpr int kMaxDescription = 255;
+// A description of 200 territories with long names is a few tens of KiB.
+constexpr size_t kMaxDescriptionFile = size_t{16} * 1024 * 1024;
+// The largest picture the program loads, decoded at up to 8 bytes a pixel
+// (16-bit colour with alpha), in MiB: Qt's reader refuses more by default.
+constexpr int kPictureAllocationLimitMiB = static_cast<int>(kMaxMapPixels * 8 / (1024 * 1024));
 
 std::string colourName(QRgb rgb)
 {
@@ -33,12 +42,38 @@ bool parseColour(const QJsonValue& value, QRgb& out)
     return ok;
 }
 
+// The value as the author wrote it, for messages.
+std::string jsonText(const QJsonValue& value)
+{
+    const QByteArray wrapped = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+    return wrapped.mid(1, wrapped.size() - 2).toStdString();
+}
+
+// A whole number from 0 to most: not a fraction, not beyond what the format
+// stores.
+std::optional<int> parseWholeNumber(const QJsonValue& value, int most)
+{
+    if (!value.isDouble()) return std::nullopt;
+    const double v = value.toDouble();
+    if (!(v >= 0 && v <= most) || v != std::floor(v)) return std::nullopt;
+    return static_cast<int>(v);
+}
+
+// A label point: [x, y], each a whole number the format can store.
 bool parsePoint(const QJsonValue& value, MapPoint& out)
 {
     const QJsonArray a = value.toArray();
-    if (a.size() != 2 || !a[0].isDouble() || !a[1].isDouble()) return false;
-    out = {a[0].toInt(-1), a[1].toInt(-1)};
+    if (!value.isArray() || a.size() != 2) return false;
+    const auto x = parseWholeNumber(a[0], kMaxSide), y = parseWholeNumber(a[1], kMaxSide);
+    if (!x || !y) return false;
+    out = {*x, *y};
     return true;
+}
+
+std::string labelRule(const QJsonValue& value)
+{
+    return ": its label must be [x, y], two whole numbers from 0 to " + std::to_string(kMaxSide) + ", not " +
+           jsonText(value) + ".";
 }
 
 struct Reader {
@@ -52,10 +87,18 @@ struct Reader {
 
     bool readDescription(const std::string& path, QJsonObject& root)
     {
-        QFile file(QString::fromStdString(path));
-        if (!file.open(QIODevice::ReadOnly)) return fail("Cannot open the map description '" + path + "'.");
+        // One byte beyond the most a description may hold tells a larger file.
+        const auto bytes = readRegularFileStart(path, kMaxDescriptionFile + 1);
+        if (!bytes) return fail("Cannot open the map description '" + path + "'.");
+        if (bytes->size() > kMaxDescriptionFile)
+            return fail("The map description '" + path + "' is larger than " +
+                        std::to_string(kMaxDescriptionFile / (1024 * 1024)) +
+                        " MiB; no map needs that much.");
         QJsonParseError parseError;
-        const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &parseError);
+        const QJsonDocument doc =
+            QJsonDocument::fromJson(QByteArray::fromRawData(reinterpret_cast<const char*>(bytes->data()),
+                                                            static_cast<qsizetype>(bytes->size())),
+                                    &parseError);
         if (doc.isNull())
             return fail("The map description '" + path +
                         "' is not valid JSON: " + parseError.errorString().toStdString() + " at offset " +
@@ -79,12 +122,14 @@ struct Reader {
             const std::string what = "Continent " + std::to_string(c + 1) +
                                      (continent.name.empty() ? "" : " (" + continent.name + ")");
             const QJsonValue bonus = obj.value("bonus");
-            continent.bonus = bonus.toInt(-1);
-            if (!bonus.isDouble() || continent.bonus < 0 || continent.bonus > 255)
-                return fail(what + " needs a bonus from 0 to 255.");
+            const auto bonusValue = parseWholeNumber(bonus, 255);
+            if (!bonusValue)
+                return fail(what + " needs a bonus that is a whole number from 0 to 255, not " +
+                            jsonText(bonus) + ".");
+            continent.bonus = *bonusValue;
             if (obj.contains("label")) {
                 MapPoint p;
-                if (!parsePoint(obj.value("label"), p)) return fail(what + ": its label must be [x, y].");
+                if (!parsePoint(obj.value("label"), p)) return fail(what + labelRule(obj.value("label")));
                 continent.label = p;
             }
             const QJsonArray members = obj.value("territories").toArray();
@@ -108,7 +153,7 @@ struct Reader {
                 if (entry.contains("label")) {
                     MapPoint p;
                     if (!parsePoint(entry.value("label"), p))
-                        return fail("Territory " + label + ": its label must be [x, y].");
+                        return fail("Territory " + label + labelRule(entry.value("label")));
                     map.labels.back() = p;
                 }
                 if (map.territoryCount() > kMaxTerritories)
@@ -140,7 +185,15 @@ struct Reader {
 
     bool readPicture(const std::string& path, QRgb sea, MapSource& map, const std::map<QRgb, int>& byColour)
     {
-        QImageReader reader(QString::fromStdString(path));
+        // Opened as every file the program reads (only a regular file, never
+        // waiting on a pipe); the decoder then reads no more than the picture.
+        RegularFile opened;
+        QFile file;
+        if (!opened.open(path) ||
+            !file.open(opened.release(), QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+            return fail("Cannot read the picture '" + path + "': it is not a file that can be opened.");
+        QImageReader reader(&file);
+        reader.setAllocationLimit(kPictureAllocationLimitMiB);
         const QSize size = reader.size();
         if (size.isValid() && (size.width() > kMaxSide || size.height() > kMaxSide))
             return fail("The picture is " + std::to_string(size.width()) + " x " +
@@ -149,7 +202,9 @@ struct Reader {
         if (size.isValid() && (size.width() > kMaxMapSide || size.height() > kMaxMapSide ||
                                static_cast<size_t>(size.width()) * size.height() > kMaxMapPixels))
             return fail("The picture is " + std::to_string(size.width()) + " x " +
-                        std::to_string(size.height()) + " pixels, larger than the program can load.");
+                        std::to_string(size.height()) +
+                        " pixels, larger than the program can load: at most " + std::to_string(kMaxMapSide) +
+                        " pixels on a side and " + std::to_string(kMaxMapPixels) + " in all.");
         QImage image = reader.read();
         if (image.isNull())
             return fail("Cannot read the picture '" + path + "': " + reader.errorString().toStdString() +

@@ -4,12 +4,11 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "map/map_files.h"
 #include "map/map_image.h"
+#include "model/regular_file.h"
 #include "model/text_field.h"
 #include "persistence/campaign.h"
 #include "persistence/configuration.h"
@@ -22,12 +21,14 @@ namespace orv::sim {
 
 namespace {
 
-bool readWholeFile(const std::string& path, std::vector<uint8_t>& bytes)
+// No more than the largest map the readers take: a device or an endless
+// file is not read into memory.
+bool readMapBytes(const std::string& path, std::vector<uint8_t>& bytes)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
+    auto read = readRegularFileStart(path, kMaxMapFileBytes);
+    if (!read) return false;
+    bytes = std::move(*read);
+    return true;
 }
 
 std::string describe(const QuietUi& ui, const std::string& fallback)
@@ -44,7 +45,7 @@ bool loadSimMap(Game& g, MapImage& image, const std::string& spec, std::string& 
         loaded = loadMap(g, image, ui);
     } else {
         std::vector<uint8_t> bytes;
-        if (!readWholeFile(spec, bytes) || bytes.empty()) {
+        if (!readMapBytes(spec, bytes) || bytes.empty()) {
             error = "cannot read map file " + spec;
             return false;
         }
@@ -115,10 +116,10 @@ bool fitForComputers(const Game& g, std::string& error)
 // one). The human's slot, or 0 with error set.
 int loadScenario(Game& g, MapImage& image, const Options& o, std::string& error)
 {
-    std::vector<uint8_t> bytes;
+    auto read = readRegularFileStart(o.campaign, kMaxCampaignFileSize);
+    std::vector<uint8_t> bytes = read ? std::move(*read) : std::vector<uint8_t>{};
     CampaignHeader header;
-    if (!readWholeFile(o.campaign, bytes) ||
-        decodeCampaignHeader(bytes, bytes.size(), header) != HeaderRead::Ok) {
+    if (!read || decodeCampaignHeader(bytes, bytes.size(), header) != HeaderRead::Ok) {
         error = "cannot read campaign " + o.campaign;
         return 0;
     }

@@ -10,8 +10,9 @@
 # Every rule combination of orvantis-soak-configs is played on both built-in
 # maps, and every game also without a configuration. Environment: COUNT
 # (combinations, default 84), MAX_STEPS (default 20000), WORK (scratch
-# folder, default build/trace-compare). Exit 0 when every trace is
-# identical, 1 when one differs, 2 when something could not be built.
+# folder, default build/trace-compare), JOBS (build and play jobs, default
+# every core). Exit 0 when every trace is identical, 1 when one differs, 2
+# when something could not be built.
 set -euo pipefail
 ref="${1:-main}"
 seeds="${2:-3}"
@@ -19,7 +20,7 @@ count="${COUNT:-84}"
 max_steps="${MAX_STEPS:-20000}"
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 work="${WORK:-$top/build/trace-compare}"
-jobs=$(nproc)
+jobs="${JOBS:-$(nproc)}"
 
 build_sim() {  # source folder, build folder
     cmake -S "$1" -B "$2" -G Ninja -DCMAKE_BUILD_TYPE=Release -DORVANTIS_BUILD_APP=OFF \

@@ -2,25 +2,34 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <fstream>
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
+
+#include "map/map_image.h"
+#include "model/regular_file.h"
 
 namespace orv {
 
-// A map file read byte by byte through the stream's buffer. Every read is
-// empty once the file runs out; the file is closed when this goes away.
+// The most any map file is read: a type-6 file (or one in the internal-map
+// layout) of the largest picture a map image takes, every pixel a run of its
+// own, with every record at its longest. Type-3 polylines and sub-version-0 passes have no length of their
+// own; a file that goes on beyond this is cut here and fails as a short one.
+inline constexpr size_t kMaxMapFileBytes = 2 * kMaxMapPixels + 64 * 1024;
+
+// A map file read byte by byte through a buffer. Only a regular file opens
+// (RegularFile). Every read is empty once the file runs out, a read fails or
+// kMaxMapFileBytes have been read; the file is closed when this goes away.
 class MapFileSource {
 public:
-    bool open(const std::string& path) { return buf_.open(path, std::ios::in | std::ios::binary) != nullptr; }
-    void close() { buf_.close(); }
+    bool open(const std::string& path);
+    void close();
 
     std::optional<uint8_t> uint8()
     {
-        const auto c = buf_.sbumpc();
-        if (c == std::filebuf::traits_type::eof()) return std::nullopt;
-        return static_cast<uint8_t>(c);
+        if (at_ == end_ && !refill()) return std::nullopt;
+        return buffer_[at_++];
     }
 
     std::optional<uint16_t> bigEndian16()
@@ -37,21 +46,16 @@ public:
         return static_cast<uint16_t>(*high << 8 | *low);
     }
 
-    bool raw(std::span<uint8_t> out)
-    {
-        const auto n = static_cast<std::streamsize>(out.size());
-        return buf_.sgetn(reinterpret_cast<char*>(out.data()), n) == n;
-    }
-
-    bool skip(size_t n)
-    {
-        for (size_t i = 0; i < n; ++i)
-            if (!uint8()) return false;
-        return true;
-    }
+    bool raw(std::span<uint8_t> out);
+    bool skip(size_t n);
 
 private:
-    std::filebuf buf_;
+    bool refill();
+
+    RegularFile file_;
+    std::vector<uint8_t> buffer_;
+    size_t at_ = 0, end_ = 0;
+    size_t readSoFar_ = 0;
 };
 
 }  // namespace orv

@@ -53,16 +53,18 @@ bool readMapFile(Game& g, MapImage& image, MessagePort& messages)
 
 }  // namespace
 
-bool loadMap(Game& g, MapImage& image, MessagePort& messages)
+bool readMapUnchecked(Game& g, MapImage& image, MessagePort& messages)
 {
     for (Territory& t : g.territories) t.neighbours.fill(0);
     const MapSource source = g.state.mapSource;
-    bool read = false;
-    if (isBuiltInMap(source))
-        read = loadInternalMap(g, image, messages);
-    else if (source == MapSource::MapFile)
-        read = readMapFile(g, image, messages);
-    return read && mapGraphIsUsable(g);
+    if (isBuiltInMap(source)) return loadInternalMap(g, image, messages);
+    if (source == MapSource::MapFile) return readMapFile(g, image, messages);
+    return false;
+}
+
+bool loadMap(Game& g, MapImage& image, MessagePort& messages)
+{
+    return readMapUnchecked(g, image, messages) && mapGraphIsUsable(g);
 }
 
 }  // namespace orv

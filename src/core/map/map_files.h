@@ -20,6 +20,10 @@ namespace orv {
 // deriveMapTables after a success.
 bool loadMap(Game& g, MapImage& image, MessagePort& messages);
 
+// loadMap without the mapGraphIsUsable check, for the map maker, which says
+// what is wrong with a graph the program refuses.
+bool readMapUnchecked(Game& g, MapImage& image, MessagePort& messages);
+
 // 1..200 territories, 1..50 continents, no continent without territories and
 // member counts that add up to territoryCount: what the rules and the
 // computer players rely on when they divide by these counts and walk the

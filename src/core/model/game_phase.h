@@ -32,6 +32,39 @@ enum class GamePhase : int32_t {
     Eliminating = 300,  // only for a moment, while an eliminated player is recorded
 };
 
+// The phases of the turn state machine's table; a file may hold any other
+// value.
+constexpr bool isKnownPhase(GamePhase p)
+{
+    switch (p) {
+        case GamePhase::Restart:
+        case GamePhase::SetUp:
+        case GamePhase::Claiming:
+        case GamePhase::RoundStart:
+        case GamePhase::BlockadeRound:
+        case GamePhase::TurnStart:
+        case GamePhase::Rebellion:
+        case GamePhase::Plague:
+        case GamePhase::TurnStartSpare:
+        case GamePhase::ArmiesComputed:
+        case GamePhase::PlaceSelect:
+        case GamePhase::PlaceAmount:
+        case GamePhase::SelectAttacker:
+        case GamePhase::SelectDefender:
+        case GamePhase::Attack:
+        case GamePhase::ContinueAttack:
+        case GamePhase::SelectDonor:
+        case GamePhase::SelectReceiver:
+        case GamePhase::FreeMove:
+        case GamePhase::EndTurn:
+        case GamePhase::GameWon:
+        case GamePhase::Held:
+        case GamePhase::Eliminating:
+            return true;
+    }
+    return false;
+}
+
 // Territories are being dealt or claimed: the rounds have not begun.
 constexpr bool isSetUpPhase(GamePhase p)
 {

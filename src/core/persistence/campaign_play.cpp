@@ -184,6 +184,11 @@ LoadOutcome playCampaign(Game& g, Campaign& campaign, MapImage& image, int conti
     }
 
     startScenario(*staged, campaign);
+    if (const std::string why = whyPositionCannotBePlayed(*staged); !why.empty()) {
+        messages.showMessage(impossibleScenarioText(path, header.currentScenario + 1, why),
+                             "Unable to Load Campaign", MessageIcon::Stop);
+        return LoadOutcome::Failed;
+    }
     deriveMapTables(*staged, picture);
     g = *staged;
     image = std::move(picture);

@@ -1,5 +1,7 @@
 #include "file_checks.h"
 
+#include <array>
+
 #include "value_ranges.h"
 
 namespace orv {
@@ -30,6 +32,53 @@ bool stateUsable(const GameStateBlock& b, int territoryCount)
 bool flagsUsable(const GameFlagsBlock& b)
 {
     return isOwnerValue(b.startingPlayer);
+}
+
+std::string whyPositionCannotBePlayed(const Game& g)
+{
+    const GamePhase phase = g.state.gamePhase;
+    if (!isKnownPhase(phase) || phase == GamePhase::Eliminating)
+        return "the game is in phase " + std::to_string(static_cast<int32_t>(phase)) +
+               ", which no step of the game continues.";
+    // The deal of a new game gives out every territory afresh.
+    if (phase == GamePhase::SetUp) return {};
+
+    const bool claiming = phase == GamePhase::Claiming;
+    std::array<int, kPlayerSlots + 1> held{};
+    for (int t = 1; t <= g.territoryCount; ++t) {
+        const Territory& territory = g.territories[t];
+        const std::string which = "territory " + std::to_string(t);
+        if (territory.owner == 0) {
+            if (!claiming) return which + " belongs to no player.";
+            continue;
+        }
+        const Player& owner = g.playerRecords[territory.owner];
+        if (owner.status != StatusActive)
+            return which + " belongs to player " + std::to_string(territory.owner) +
+                   (owner.status == StatusDead ? ", who is out of the game." : ", who does not take part.");
+        if (territory.armies < 1) return which + " has no armies.";
+        ++held[territory.owner];
+    }
+    bool anyActive = false;
+    for (int p = 1; p <= kPlayerSlots; ++p) {
+        if (g.playerRecords[p].status != StatusActive) continue;
+        anyActive = true;
+        if (held[p] == 0 && !claiming && phase != GamePhase::GameWon)
+            return "player " + std::to_string(p) + " takes part but holds no territory.";
+    }
+    if (!anyActive) return "no player takes part in the game.";
+    return {};
+}
+
+std::string impossibleSavedGameText(const std::string& path, const std::string& reason)
+{
+    return "The saved game '" + path + "' cannot be played: " + reason;
+}
+
+std::string impossibleScenarioText(const std::string& path, int scenario, const std::string& reason)
+{
+    return "Scenario " + std::to_string(scenario) + " of the campaign '" + path +
+           "' cannot be played: " + reason;
 }
 
 }  // namespace orv

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "model/game.h"
 
 namespace orv {
@@ -20,6 +22,21 @@ void makeSettingsUsable(GameSettings& s);
 bool stateUsable(const GameStateBlock& b, int territoryCount);
 
 bool flagsUsable(const GameFlagsBlock& b);
+
+// Why a position that has come in (a saved game, a campaign scenario, after
+// repairLoadedGame) cannot be played, in a sentence; empty when it can. Every
+// value may lie in its range and the whole still be no game: a territory of
+// a player who is not in it, or of nobody once the claiming is over, an
+// owned territory without armies, an active player without land, no active
+// player at all, or a phase the turn state machine has no row for (or one
+// that only lasts inside a step). The simulator's --check invariants, which
+// every step keeps.
+std::string whyPositionCannotBePlayed(const Game& g);
+
+// The messages of the refusal: "The saved game '%s' cannot be played: " and
+// the reason, and the same of a campaign's scenario.
+std::string impossibleSavedGameText(const std::string& path, const std::string& reason);
+std::string impossibleScenarioText(const std::string& path, int scenario, const std::string& reason);
 
 inline bool isOwnerValue(int32_t owner)
 {

@@ -21,13 +21,25 @@ bool writeEncoded(const std::string& path, const EncodedMap& map, std::string* e
 
 bool writeFileOrSayWhy(const std::string& path, std::span<const uint8_t> bytes, std::string* error)
 {
+    const bool hadEarlierCopy = hasEarlierCopy(path);
     const WriteOutcome outcome = writeFileAtomically(path, bytes);
     if (outcome == WriteOutcome::Written) return true;
-    if (error) {
-        const char* reason = std::strerror(errno);
-        *error = outcome == WriteOutcome::CannotCreate
-                     ? "cannot create a file next to '" + path + "': " + reason
-                     : "cannot write '" + path + "': " + reason;
+    if (!error) return false;
+    const std::string reason = std::strerror(errno);
+    switch (outcome) {
+        case WriteOutcome::CannotCreate:
+            *error = "cannot create a file next to '" + path + "': " + reason;
+            break;
+        case WriteOutcome::NotAFile:
+            *error = "'" + path + "' is a folder, a pipe or a device, not a file; nothing was written";
+            break;
+        case WriteOutcome::ReadOnly:
+            *error = "'" + path + "' is read-only; it was left unchanged";
+            break;
+        default:
+            *error = "cannot write '" + path + "': " + reason +
+                     (hadEarlierCopy ? "; the earlier file is unchanged" : "");
+            break;
     }
     return false;
 }

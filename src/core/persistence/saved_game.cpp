@@ -115,7 +115,7 @@ std::vector<uint8_t> encodeSavedGame(const Game& g, const Palette& colourTable)
     return std::move(out.bytes());
 }
 
-bool decodeSavedGame(std::span<const uint8_t> bytes, Game& g)
+bool decodeSavedGame(std::span<const uint8_t> bytes, Game& g, std::string* refusal)
 {
     auto staged = std::make_unique<Game>(g);
     ByteReader in(bytes);
@@ -124,6 +124,10 @@ bool decodeSavedGame(std::span<const uint8_t> bytes, Game& g)
     // the loaded game begins them afresh, and a restart goes back to the
     // loaded position.
     repairLoadedGame(*staged);
+    if (std::string why = whyPositionCannotBePlayed(*staged); !why.empty()) {
+        if (refusal) *refusal = std::move(why);
+        return false;
+    }
     staged->step = stepStateForLoadedGame(*staged);
     staged->computer = ComputerMemory{};
     snapshotStartPosition(*staged);
@@ -149,7 +153,12 @@ LoadOutcome readSavedGameFile(Game& g, const std::string& path, MessagePort& mes
         messages.showMessage(path, "Unable to Load Game", MessageIcon::Stop);
         return LoadOutcome::Failed;
     }
-    return decodeSavedGame(*bytes, g) ? LoadOutcome::Loaded : LoadOutcome::Failed;
+    std::string refusal;
+    if (decodeSavedGame(*bytes, g, &refusal)) return LoadOutcome::Loaded;
+    if (!refusal.empty())
+        messages.showMessage(impossibleSavedGameText(path, refusal), "Unable to Load Game",
+                             MessageIcon::Stop);
+    return LoadOutcome::Failed;
 }
 
 int saveGame(Game& g, const Palette& colourTable, MessagePort& messages, FileDialogPort& dialogs,

@@ -34,8 +34,10 @@ std::vector<uint8_t> encodeSavedGame(const Game& g, const Palette& colourTable);
 // Reads a whole saved game into g, begins the step variables and the
 // computer players' memory afresh and takes the start snapshot of the loaded
 // position. False, with g untouched, for a short file, a differing magic, a
-// territory count outside 1..200 or any value that cannot be used.
-bool decodeSavedGame(std::span<const uint8_t> bytes, Game& g);
+// territory count outside 1..200 or any value that cannot be used; also for a
+// position that cannot be played (whyPositionCannotBePlayed), and then
+// refusal, when given, says why.
+bool decodeSavedGame(std::span<const uint8_t> bytes, Game& g, std::string* refusal = nullptr);
 
 // Save Game without its dialog: savedGamePath becomes path, then the file is
 // written. 1 when written; every failure has shown its message.
@@ -43,10 +45,10 @@ int writeSavedGame(Game& g, const Palette& colourTable, const std::string& path,
                    const WriteCall& write = {});
 
 // Load Game without its dialog: Loaded when the whole file was read, else
-// Failed (a file that cannot be opened has shown its message, a bad file
-// none). On Loaded the caller sets noGame and busy to 0 and loads the map
-// named by mapSource and mapPath; on Failed it shows "Unable to read this
-// file" and applies the defaults.
+// Failed (a file that cannot be opened, and a position that cannot be
+// played, have shown their messages; a bad file none). On Loaded the caller sets noGame and busy to 0 and
+// loads the map named by mapSource and mapPath; on Failed it shows "Unable to read this file" and applies the
+// defaults.
 LoadOutcome readSavedGameFile(Game& g, const std::string& path, MessagePort& messages);
 
 // The Save Game command: asks for a file, then writeSavedGame. 0 when

@@ -242,6 +242,25 @@ TEST_F(CampaignPlay, ArmiesAreStoredBetween1And65000)
     for (int t = 1; t <= kT; ++t) EXPECT_EQ(g->territories[t].armies, expected[t - 1]) << t;
 }
 
+// A scenario whose territories belong to a player who does not take part
+// cannot start: it is refused with the reason, the game in memory untouched.
+TEST_F(CampaignPlay, AScenarioThatCannotBePlayedIsRefusedWithItsReason)
+{
+    const std::string save = savedGame("sits-out.sav", 3, 1, 0);
+    auto bytes = fileBytes(save);
+    testing::putInt32At(bytes, 12 + 2 * 8128 + 28, StatusInactive);  // player 3, who holds territory 3
+    testing::writeBytes(save, bytes);
+    createWith({save});
+    g->state.roundNumber = 55;
+    ports.choose(campaignPath);
+    EXPECT_EQ(playCampaign(*g, campaign, image, 0, ports, ports), LoadOutcome::Failed);
+    EXPECT_EQ(ports.lastText(),
+              "Scenario 1 of the campaign '" + campaignPath +
+                  "' cannot be played: territory 3 belongs to player 3, who does not take part.");
+    EXPECT_EQ(ports.lastCaption(), "Unable to Load Campaign");
+    EXPECT_EQ(g->state.roundNumber, 55);
+}
+
 TEST_F(CampaignPlay, The251stScenarioIsAddedAndThe252ndRefused)
 {
     const std::string save = savedGame("s.sav", 2, 1, 0);
@@ -400,7 +419,7 @@ TEST_F(CampaignPlay, FailedWritesLeaveTheCampaignFileIntact)
     answerScenario(save, "again");
     EXPECT_EQ(addScenario(*g, campaign, image, loader, ports, ports, testing::DiskFullAfter{2000}), 0);
     EXPECT_EQ(fileBytes(campaignPath), before);
-    EXPECT_EQ(ports.lastText(), shortWriteText(campaignPath));
+    EXPECT_EQ(ports.lastText(), shortWriteText(campaignPath, true));
     EXPECT_EQ(ports.lastCaption(), "Unable to modify campaign file");
 
     EXPECT_EQ(advanceCampaign(campaign, ports, testing::DiskFullAfter{100}), 0);

@@ -362,7 +362,7 @@ TEST_F(ConfigurationRoundTrip, AFailedWriteKeepsTheOldFileAndSaysSo)
     EXPECT_EQ(writeConfiguration(*g, path, ports, testing::DiskFullAfter{700}), 0);
     EXPECT_EQ(testing::fileBytes(path), before);
     EXPECT_EQ(ports.lastCaption(), "Configuration Save Error");
-    EXPECT_EQ(ports.lastText(), shortWriteText(path));
+    EXPECT_EQ(ports.lastText(), shortWriteText(path, true));
     EXPECT_EQ(ports.messages.back().icon, MessageIcon::Stop);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -87,11 +89,13 @@ private:
 };
 
 // A fresh folder under the temporary directory, unique to the running test
-// (CTest runs the tests of this program in parallel).
+// (CTest runs the tests of this program in parallel) and to this process, so
+// two runs of the suite in one build tree keep apart.
 inline std::filesystem::path freshFolder(std::string_view name)
 {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string unique = std::string(info->test_suite_name()) + "." + info->name() + "." + std::string(name);
+    std::string unique = std::string(info->test_suite_name()) + "." + info->name() + "." + std::string(name) +
+                         "." + std::to_string(::getpid());
     for (char& c : unique)
         if (c == '/') c = '_';
     const auto folder = std::filesystem::temp_directory_path() / "orvantis-persistence" / unique;

@@ -124,8 +124,13 @@ std::unique_ptr<Game> plainGame()
     applyDefaults(*g);
     g->flags.noGame = 0;
     g->territoryCount = kT;
-    for (int t = 1; t <= kT; ++t) g->territories[t] = {1, 5};
-    g->state.gamePhase = GamePhase::SelectAttacker;
+    // A position that can be played whichever of two values any one field
+    // takes: player 3, whose fields are the ones changed, holds nothing and
+    // sits out, and while territories are claimed a player may hold nothing.
+    const int owners[kT] = {1, 2, 4};
+    for (int t = 1; t <= kT; ++t) g->territories[t] = {owners[t - 1], 5};
+    g->playerRecords[3].status = StatusInactive;
+    g->state.gamePhase = GamePhase::Claiming;
     g->settings.rules.minNewArmies = 0;  // so that a maximum of 1 is within its range
     return g;
 }

@@ -222,9 +222,87 @@ INSTANTIATE_TEST_SUITE_P(Cases, DamagedSavedGame,
                                            Damage{"empty", 0, false, 0, true}),
                          [](const auto& info) { return std::string(info.param.what); });
 
+// Every value in its range, and still no game: refused with the reason, the
+// game in memory untouched. Territories 1..4 belong to players 2, 3, 4, 1.
+TEST_F(SavedGameFile, APositionThatCannotBePlayedIsRefusedWithItsReason)
+{
+    struct Case {
+        const char* name;
+        void (*change)(Game&);
+        const char* reason;  // empty: the position can be played
+    };
+    const Case cases[] = {
+        {"owner sits out", [](Game& g) { g.playerRecords[3].status = StatusInactive; },
+         "territory 2 belongs to player 3, who does not take part."},
+        {"owner is out of the game", [](Game& g) { g.playerRecords[4].status = StatusDead; },
+         "territory 3 belongs to player 4, who is out of the game."},
+        {"unowned in play", [](Game& g) { g.territories[4].owner = 0; }, "territory 4 belongs to no player."},
+        {"unowned after a restart",
+         [](Game& g) {
+             g.territories[1].owner = 0;
+             g.state.gamePhase = GamePhase::Restart;
+         },
+         "territory 1 belongs to no player."},
+        {"no armies", [](Game& g) { g.territories[2].armies = 0; }, "territory 2 has no armies."},
+        {"active without land", [](Game& g) { g.playerRecords[5].status = StatusActive; },
+         "player 5 takes part but holds no territory."},
+        {"no player takes part",
+         [](Game& g) {
+             for (int t = 1; t <= 4; ++t) g.territories[t].owner = 0;
+             for (int p = 1; p <= kPlayerSlots; ++p) g.playerRecords[p].status = StatusDead;
+             g.state.gamePhase = GamePhase::Claiming;
+         },
+         "no player takes part in the game."},
+        {"phase without a row", [](Game& g) { g.state.gamePhase = static_cast<GamePhase>(7); },
+         "the game is in phase 7, which no step of the game continues."},
+        {"phase inside a step", [](Game& g) { g.state.gamePhase = GamePhase::Eliminating; },
+         "the game is in phase 300, which no step of the game continues."},
+        // What the claiming and the deal allow.
+        {"unowned while claiming",
+         [](Game& g) {
+             g.territories[4].owner = 0;
+             g.playerRecords[5].status = StatusActive;
+             g.state.gamePhase = GamePhase::Claiming;
+         },
+         ""},
+        {"anything before the deal",
+         [](Game& g) {
+             g.territories[4] = {0, 0};
+             g.state.gamePhase = GamePhase::SetUp;
+         },
+         ""},
+        {"the winner alone after the win",
+         [](Game& g) {
+             g.playerRecords[5].status = StatusActive;
+             g.state.gamePhase = GamePhase::GameWon;
+         },
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto g = gameInPlay(4);
+        c.change(*g);
+        testing::writeBytes(path, encodeSavedGame(*g, colourTable()));
+        auto loaded = std::make_unique<Game>();
+        applyDefaults(*loaded);
+        loaded->state.roundNumber = 55;
+        ports.messages.clear();
+        if (*c.reason == 0) {
+            EXPECT_EQ(readSavedGameFile(*loaded, path, ports), LoadOutcome::Loaded);
+            EXPECT_TRUE(ports.messages.empty());
+            continue;
+        }
+        EXPECT_EQ(readSavedGameFile(*loaded, path, ports), LoadOutcome::Failed);
+        ASSERT_EQ(ports.messages.size(), 1u);
+        EXPECT_EQ(ports.lastText(), "The saved game '" + path + "' cannot be played: " + c.reason);
+        EXPECT_EQ(ports.lastCaption(), "Unable to Load Game");
+        EXPECT_EQ(loaded->state.roundNumber, 55);
+    }
+}
+
 TEST_F(SavedGameFile, AnUnknownPlayerKindIsReadAsBalanced)
 {
-    auto g = gameInPlay(3);
+    auto g = gameInPlay(4);
     auto bytes = encodeSavedGame(*g, colourTable());
     putInt32At(bytes, 12 + 8128 * 4 + 32, 0);  // player 5
     testing::writeBytes(path, bytes);
@@ -275,7 +353,7 @@ TEST_F(SavedGameFile, ASaveThatFailsHalfwayLeavesTheEarlierSaveIntact)
     ports.choose(path);
     EXPECT_EQ(saveGame(*g, colourTable(), ports, ports, testing::DiskFullAfter{40000}), 0);
     EXPECT_EQ(fileBytes(path), before);
-    EXPECT_EQ(ports.lastText(), shortWriteText(path));
+    EXPECT_EQ(ports.lastText(), shortWriteText(path, true));
     EXPECT_EQ(ports.lastCaption(), "Game Save Error");
 }
 

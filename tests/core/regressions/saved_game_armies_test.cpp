@@ -26,6 +26,7 @@ TEST_P(SavedGameArmies, OnlyCountsThatAddUpSafelyAreRead)
     auto g = std::make_unique<Game>();
     applyDefaults(*g);
     g->territoryCount = 200;
+    for (int p = 2; p <= kPlayerSlots; ++p) g->playerRecords[p].status = StatusInactive;
     for (int t = 1; t <= g->territoryCount; ++t) {
         g->territories[t].owner = 1;
         g->territories[t].armies = 1;
@@ -43,7 +44,9 @@ TEST_P(SavedGameArmies, OnlyCountsThatAddUpSafelyAreRead)
 }
 
 INSTANTIATE_TEST_SUITE_P(Edges, SavedGameArmies,
-                         ::testing::Values(ArmiesCase{0, true}, ArmiesCase{kMaxTerritoryArmies, true},
+                         // An owned territory without armies is no position of a game.
+                         ::testing::Values(ArmiesCase{0, false}, ArmiesCase{1, true},
+                                           ArmiesCase{kMaxTerritoryArmies, true},
                                            ArmiesCase{kMaxTerritoryArmies + 1, false},
                                            ArmiesCase{INT32_MAX, false}, ArmiesCase{-1, false},
                                            ArmiesCase{INT32_MIN, false}));

@@ -59,6 +59,8 @@ def main():
     description(p("hub.json"), [(1, [colour(k) for k in range(18)])])
 
     picture(p("huge.png"), 65536, 1, lambda x, y: SEA)
+    # One pixel wider than the program loads, though the format could store it.
+    picture(p("wide.png"), 16385, 1, lambda x, y: SEA)
 
     # Files the loader must refuse.
     files = {
@@ -69,9 +71,46 @@ def main():
         "short.blob": b"\x02\x80\x01\xe0",
         "giant.blob": b"\xff\xff\xff\xff\x00",
     }
+    # Blobs that read whole but whose graph the program refuses: a picture of
+    # two pixels of territory 1, then the counts, territories and continents.
+    def blob(territories, continents):
+        data = b"\x00\x02\x00\x01\x00" + bytes([20, 1, len(territories), len(continents)])
+        for neighbours in territories:
+            data += b"\x00\x00\x00\x00" + bytes(neighbours) + b"\x00"
+        for members in continents:
+            data += b"\x00\x00\x00\x00" + bytes([1, members])
+        return data
+    files["empty_continent.blob"] = blob([[]], [1, 0])
+    files["no_territories.blob"] = blob([], [0])
+    files["members_mismatch.blob"] = blob([[]], [2])
     for name, data in files.items():
         with open(p(name), "wb") as f:
             f.write(data)
+
+    # Paths that are no regular file.
+    for name in ("pipe.MAP", "pipe.json"):
+        if os.path.exists(p(name)):
+            os.remove(p(name))
+        os.mkfifo(p(name))
+    os.makedirs(p("folder.MAP"), exist_ok=True)
+
+    # Label points the format cannot store.
+    def with_labels(name, continent_label=None, territory_label=None):
+        first = {"colour": mc.hex_colour(colour(0))}
+        if territory_label is not None:
+            first["label"] = territory_label
+        continent = {"name": "West", "bonus": 2, "territories": [first, mc.hex_colour(colour(1))]}
+        if continent_label is not None:
+            continent["label"] = continent_label
+        with open(p(name), "w") as f:
+            json.dump({"sea": mc.hex_colour(SEA), "continents": [
+                continent, {"bonus": 1, "territories": [mc.hex_colour(colour(2))]}]}, f)
+    with_labels("fraction_label.json", continent_label=[12.5, 30])
+    with_labels("absurd_label.json", territory_label=[1e12, 35])
+    with_labels("negative_label.json", territory_label=[25, -1])
+    with open(p("fraction_bonus.json"), "w") as f:
+        json.dump({"sea": mc.hex_colour(SEA), "continents": [
+            {"bonus": 2.5, "territories": [mc.hex_colour(colour(k)) for k in range(3)]}]}, f)
 
 
 if __name__ == "__main__":
