@@ -165,8 +165,10 @@ void ReplayCommandsTest::aReplayIsWatchedWithItsControls()
         roundAfterJump = window_->game().state.roundNumber;
         positions << position->text();
         panelShown = window_->statusPanel() && window_->statusPanel()->isVisible();
+        // 60 steps a second: ticks come during the steps' own pauses and wait.
+        dialog->findChild<QSlider*>(QStringLiteral("speedSlider"))->setValue(7);
         testing::buttonWithText(dialog, QStringLiteral("&Play"))->click();
-        QTest::qWait(300);
+        QTest::qWait(600);
         testing::buttonWithText(dialog, QStringLiteral("&Pause"))->click();
         positions << position->text();
         testing::buttonWithText(dialog, QStringLiteral("St&op Watching"))->click();
@@ -179,6 +181,7 @@ void ReplayCommandsTest::aReplayIsWatchedWithItsControls()
     QCOMPARE(roundAfterJump, 2);
     QVERIFY2(positions.value(1).startsWith(QStringLiteral("Round 2, step ")), qPrintable(positions.value(1)));
     QVERIFY(positions.value(2) != positions.value(1));  // playing went on
+    QVERIFY2(positions.value(2).startsWith(QStringLiteral("Round ")), qPrintable(positions.value(2)));
     QVERIFY(panelShown);
     // Back on the title screen with the user's settings.
     QCOMPARE(window_->game().flags.noGame, 1);

@@ -62,7 +62,21 @@ void ReplayWatchDialog::setPlaying(bool on)
     ui_->playButton->setEnabled(on || !replay_.atEnd());
 }
 
+template <class Call>
+void ReplayWatchDialog::once(Call call)
+{
+    if (inCall_) return;
+    inCall_ = true;
+    call();
+    inCall_ = false;
+}
+
 void ReplayWatchDialog::tick()
+{
+    once([this] { playTick(); });
+}
+
+void ReplayWatchDialog::playTick()
 {
     const int rate = stepsPerSecond(ui_->speedSlider->value());
     const int perTick = std::max(1, rate * timer_.interval() / 1000);
@@ -75,17 +89,21 @@ void ReplayWatchDialog::tick()
 
 void ReplayWatchDialog::singleStep()
 {
-    replay_.step(false);
-    showPosition();
-    setPlaying(false);
+    once([this] {
+        replay_.step(false);
+        showPosition();
+        setPlaying(false);
+    });
 }
 
 void ReplayWatchDialog::jump()
 {
-    setPlaying(false);
-    replay_.jumpToRound(ui_->roundBox->value());
-    showPosition();
-    setPlaying(false);
+    once([this] {
+        setPlaying(false);
+        replay_.jumpToRound(ui_->roundBox->value());
+        showPosition();
+        setPlaying(false);
+    });
 }
 
 void ReplayWatchDialog::showPosition()

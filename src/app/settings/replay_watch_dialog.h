@@ -40,14 +40,20 @@ public:
 private:
     void setPlaying(bool on);
     void tick();
+    void playTick();
     void singleStep();
     void jump();
     void showPosition();
     void applySpeed();
+    // Runs one of the replay's calls unless one is already running: a step's
+    // pauses and boxes run nested event loops, in which the timer still fires.
+    template <class Call>
+    void once(Call call);
 
     std::unique_ptr<Ui::ReplayWatchDialog> ui_;
     Replay replay_;
     QTimer timer_;
+    bool inCall_ = false;
 };
 
 }  // namespace orv
