@@ -229,8 +229,10 @@ void GameSetupDialogsTest::optionsMenuHasTheSetUpCommandsInOrder()
     for (QAction* menu : s.window->menuBar()->actions())
         if (menu->text() == QStringLiteral("&Options"))
             for (QAction* a : menu->menu()->actions()) entries << (a->isSeparator() ? "-" : a->text());
+    // The table's entries, then the view commands behind a separator.
     QCOMPARE(entries, (QStringList{"Game Setup", "Player Setup", "Display", "Sound", "Colors",
-                                   "Place Armies Dialog Box"}));
+                                   "Place Armies Dialog Box", "-", "Zoom In", "Zoom Out", "Fit Map to Window",
+                                   "Owner Marks"}));
 }
 
 QTEST_MAIN(GameSetupDialogsTest)

@@ -144,9 +144,10 @@ void LabelSpritesTest::armyNumberColourChangeShowsInTheNextPaint()
     LabelSprites sprites;
     const QImage before = paint(v, &sprites);
     const Rgb saved = image_.colourTable[ArmyNumbers];
-    image_.colourTable[ArmyNumbers] = Rgb{250, 240, 10};
+    // Navy stands out on the green territories (on the red ones numbers stay black).
+    image_.colourTable[ArmyNumbers] = Rgb{0, 0, 128};
     QVERIFY(paint(v, &sprites) != before);
-    expectLikeDirectDrawing(v, sprites, "yellow army numbers");
+    expectLikeDirectDrawing(v, sprites, "navy army numbers");
     image_.colourTable[ArmyNumbers] = saved;
     QVERIFY(paint(v, &sprites) == before);
 }
@@ -157,10 +158,14 @@ void LabelSpritesTest::selectionChangeShowsInTheNextPaint()
     LabelSprites sprites;
     const QImage before = paint(v, &sprites);
     const int saved = game_->state.markedTerritory;
+    const Rgb savedHighlight = image_.colourTable[Highlight];
+    // Numbers keep 4.5:1 on their territory: white on red would not, a dark red does.
+    image_.colourTable[Highlight] = Rgb{40, 0, 0};
     game_->state.markedTerritory = 12;
     QVERIFY(paint(v, &sprites) != before);
     expectLikeDirectDrawing(v, sprites, "territory 12 marked");
     game_->state.markedTerritory = saved;
+    image_.colourTable[Highlight] = savedHighlight;
     QVERIFY(paint(v, &sprites) == before);
 }
 

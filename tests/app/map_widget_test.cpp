@@ -202,13 +202,13 @@ void MapWidgetTest::hiddenAndUnownedTerritoriesShowNoNumber()
     QVERIFY(!anyPixelDiffers(shot, at(12), toQColor(image_->colourTable[territorySlot(12)])));
 
     game_->state.fromTerritory = 1;
-    image_->colourTable[Highlight] = {255, 0, 255};
+    image_->colourTable[Highlight] = {128, 0, 128};  // stands out on territory 1's green
     widget_->repaintNow();
     const QImage selected = grab();
     bool highlighted = false;
     for (int y = -8; y <= 8; ++y)
         for (int x = -8; x <= 8; ++x)
-            highlighted |= selected.pixelColor(at(1) + QPoint(x, y)) == QColor(255, 0, 255);
+            highlighted |= selected.pixelColor(at(1) + QPoint(x, y)) == QColor(128, 0, 128);
     QVERIFY(highlighted);
 }
 

@@ -172,8 +172,12 @@ def main():
     continents = []
     first = 0
     for codes, bonus, count, name in CONTINENTS:
+        # The regions are cut by area, not history: each is named by its
+        # state and its place from north-west to south-east.
         continents.append({"name": name, "bonus": bonus,
-                           "territories": [mc.hex_colour(colours[t]) for t in range(first, first + count)]})
+                           "territories": [{"colour": mc.hex_colour(colours[t]),
+                                            "name": name if count == 1 else "%s %d" % (name, t - first + 1)}
+                                           for t in range(first, first + count)]})
         first += count
     mc.write_json(os.path.join(args.out, "australia.json"), {
         "name": "Australia",

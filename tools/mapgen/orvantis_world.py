@@ -30,6 +30,20 @@ CONTINENTS = [
     (3, 6, (498, 412), [(-35, 0, 1.0), (35, 8, 0.9)], "Ember Coast"),
 ]
 
+# The territories' names, continent by continent in map order (as many as
+# each continent has territories).
+TERRITORY_NAMES = [
+    ["Varnholt", "Brisk Moor", "Elderfen", "Greyhollow", "Marrow Gate", "Tillet", "Cold Harrow"],
+    ["Ostwald", "Ruen Fields", "Hallin", "Kestrel Down", "Morrow Pike", "Dunhaven", "Sedge Vale"],
+    ["Kessel", "Skerrin", "Gull Rock", "Lanthorn"],
+    ["Thalor Keep", "Ashmere", "Withy", "Corran"],
+    ["Orva Crown", "Midmarch", "Sunder Plain", "Hollowmere", "Bracken", "Iron Ford", "Wendle", "Low Orva",
+     "Caskfell", "Amberly"],
+    ["Sorrow Point", "Mournmoss", "Reedwater", "Dimmock"],
+    ["Calder Heights", "Flint Ridge", "Oxbow", "Tarn Hill", "Carrow", "Smelt"],
+    ["Emberport", "Cinder Bay", "Saltmarsh", "Kilnwick", "Glow Strand", "Ashby Sands"],
+]
+
 HUES = [(176, 128, 80), (110, 150, 84), (196, 172, 96), (150, 110, 150),
         (200, 150, 90), (120, 150, 150), (190, 110, 90), (160, 160, 100)]
 SEA_COLOUR = (38, 86, 142)
@@ -270,9 +284,11 @@ def main():
                      lambda i: SEA_COLOUR if territory[i] == mc.SEA else colours[territory[i]])
     continents = []
     first = 0
-    for bonus, count, _, _, name in CONTINENTS:
+    for (bonus, count, _, _, name), names in zip(CONTINENTS, TERRITORY_NAMES):
+        assert len(names) == count
         continents.append({"name": name, "bonus": bonus,
-                           "territories": [mc.hex_colour(colours[t]) for t in range(first, first + count)]})
+                           "territories": [{"colour": mc.hex_colour(colours[t]), "name": names[t - first]}
+                                           for t in range(first, first + count)]})
         first += count
     mc.write_json(os.path.join(args.out, "orvantis.json"), {
         "name": "Orvantis",

@@ -22,7 +22,7 @@ GENERATORS = {"orvantis": "orvantis_world.py", "australia": "australia.py"}
 
 
 def assets(name):
-    return [os.path.join("resources", "maps", name + ext) for ext in (".png", ".json", ".blob", ".txt")] + \
+    return [os.path.join("resources", "maps", name + ext) for ext in (".png", ".json", ".blob", ".txt", ".names")] + \
            [os.path.join("docs", "maps", name + ".png")]
 
 
@@ -34,8 +34,8 @@ def build(mapmaker, top):
     for name in MAPS:
         subprocess.run([sys.executable, os.path.join(HERE, GENERATORS[name]), "--out", maps], check=True)
         base = os.path.join(maps, name)
-        subprocess.run([mapmaker, "--blob", "--text", base + ".txt", base + ".png", base + ".json", base + ".blob"],
-                       check=True, stdout=subprocess.DEVNULL)
+        subprocess.run([mapmaker, "--blob", "--text", base + ".txt", "--names", base + ".names", base + ".png",
+                        base + ".json", base + ".blob"], check=True, stdout=subprocess.DEVNULL)
         subprocess.run([mapmaker, "--info", "--blob", base + ".blob", "--preview", os.path.join(docs, name + ".png")],
                        check=True, stdout=subprocess.DEVNULL)
 

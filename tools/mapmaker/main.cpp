@@ -119,7 +119,22 @@ int runInfo(const std::string& path, bool blob, const QString& pngPath, const QS
     return problems.empty() ? 0 : 1;
 }
 
-int runBuild(const QStringList& args, bool blob, const QString& textPath, const QString& previewPath)
+// The names the map formats have no place for, one "continent N name" or
+// "territory N name" a line, for the program to read beside the map.
+std::string namesText(const MapSource& source)
+{
+    std::string text;
+    for (size_t c = 0; c < source.continents.size(); ++c)
+        if (!source.continents[c].name.empty())
+            text += "continent " + std::to_string(c + 1) + " " + source.continents[c].name + "\n";
+    for (size_t t = 0; t < source.givenNames.size(); ++t)
+        if (!source.givenNames[t].empty())
+            text += "territory " + std::to_string(t + 1) + " " + source.givenNames[t] + "\n";
+    return text;
+}
+
+int runBuild(const QStringList& args, bool blob, const QString& textPath, const QString& previewPath,
+             const QString& namesPath)
 {
     std::string error;
     auto source = readMapSource(args[0].toStdString(), args[1].toStdString(), error);
@@ -149,6 +164,14 @@ int runBuild(const QStringList& args, bool blob, const QString& textPath, const 
             return 1;
         }
     }
+    if (!namesPath.isEmpty()) {
+        const std::string names = namesText(*source);
+        if (!writeFileOrSayWhy(namesPath.toStdString(),
+                               {reinterpret_cast<const uint8_t*>(names.data()), names.size()}, &error)) {
+            std::cerr << "orvantis-mapmaker: " << error << "\n";
+            return 1;
+        }
+    }
     std::cout << "Wrote " << out << ": " << g->territoryCount << " territories in " << g->continentCount
               << " continents, " << source->seaLinks.size() << " sea link(s).\n";
     return 0;
@@ -165,7 +188,8 @@ int main(int argc, char** argv)
     QCommandLineParser parser;
     parser.setApplicationDescription(
         "Makes an Orvantis map from a territory picture (PNG, one flat colour per territory) and a JSON "
-        "description:\n  orvantis-mapmaker [--blob [--text DESCRIPTION.txt]] PICTURE.png MAP.json OUTPUT\n"
+        "description:\n  orvantis-mapmaker [--blob [--text DESCRIPTION.txt]] [--names NAMES] PICTURE.png "
+        "MAP.json OUTPUT\n"
         "or checks a map:\n  orvantis-mapmaker --info [--blob] FILE [--png OUT.png] [--preview OUT.png]");
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
@@ -174,7 +198,9 @@ int main(int argc, char** argv)
     const QCommandLineOption text("text", "With --blob: write the description text to this file.", "file");
     const QCommandLineOption png("png", "With --info: write the picture as an 8-bit palette PNG.", "file");
     const QCommandLineOption preview("preview", "Write a preview coloured by continent.", "file");
-    parser.addOptions({info, blob, text, png, preview});
+    const QCommandLineOption names(
+        "names", "Write the continent and territory names the description gives to this file.", "file");
+    parser.addOptions({info, blob, text, png, preview, names});
     parser.addPositionalArgument("files", "PICTURE.png MAP.json OUTPUT, or with --info the map FILE.");
     const std::string examples =
         "\nExit status: 0 done (--info: no problems), 1 the map was refused or problems were found,\n"
@@ -206,9 +232,10 @@ int main(int argc, char** argv)
                                       parser.value(preview));
     }
     if (args.size() != 3 || parser.isSet(png) || (parser.isSet(text) && !parser.isSet(blob))) {
-        std::cerr << "Usage: orvantis-mapmaker [--blob [--text DESCRIPTION.txt]] [--preview OUT.png] "
-                     "PICTURE.png MAP.json OUTPUT\n";
+        std::cerr << "Usage: orvantis-mapmaker [--blob [--text DESCRIPTION.txt]] [--names NAMES] "
+                     "[--preview OUT.png] PICTURE.png MAP.json OUTPUT\n";
         return 2;
     }
-    return orv::mapmaker::runBuild(args, parser.isSet(blob), parser.value(text), parser.value(preview));
+    return orv::mapmaker::runBuild(args, parser.isSet(blob), parser.value(text), parser.value(preview),
+                                   parser.value(names));
 }

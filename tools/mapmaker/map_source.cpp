@@ -149,6 +149,7 @@ struct Reader {
                 const int t = map.territoryCount();
                 byColour[colour] = t;
                 map.territoryNames.push_back(label);
+                map.givenNames.push_back(name);
                 map.labels.emplace_back();
                 if (entry.contains("label")) {
                     MapPoint p;

@@ -27,6 +27,7 @@ struct MapSource {
     std::vector<int> region;  // top-down, one per pixel: kSea or a territory
     std::vector<ContinentSource> continents;
     std::vector<std::string> territoryNames;  // the colour that identifies each, for messages
+    std::vector<std::string> givenNames;      // the name the description gives each, or empty
     std::vector<std::optional<MapPoint>> labels;
     std::vector<std::pair<int, int>> seaLinks;
     std::string description;

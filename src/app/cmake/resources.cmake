@@ -32,3 +32,12 @@ endif()
 if(orvantis_resource_files)
   qt_add_resources(orvantis-app "orvantis_media" PREFIX "/" BASE ${PROJECT_SOURCE_DIR} FILES ${orvantis_resource_files})
 endif()
+
+# Territory and continent names of the built-in maps.
+foreach(name orvantis australia)
+  set(file ${PROJECT_SOURCE_DIR}/resources/maps/${name}.names)
+  if(EXISTS ${file})
+    set_source_files_properties(${file} PROPERTIES QT_RESOURCE_ALIAS maps/${name}.names)
+    qt_add_resources(orvantis-app "orvantis_names_${name}" PREFIX "/" BASE ${PROJECT_SOURCE_DIR} FILES ${file})
+  endif()
+endforeach()

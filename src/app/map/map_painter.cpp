@@ -4,6 +4,7 @@
 #include <array>
 #include <vector>
 
+#include "map/contrast.h"
 #include "map/palette.h"
 #include "map/palette_ops.h"
 #include "map/view_raster.h"
@@ -186,7 +187,8 @@ void paintMapLabels(QPainter& p, const Game& g, const MapImage& image, const Map
             QPoint((terr.labelX + 3) * z / 100 - view.scrollX, (terr.labelY + 3) * z / 100 - view.scrollY));
         const QString number = QString::number(terr.armies);
         if (misses(box, number)) continue;
-        const QColor ink = toQColor(table[selected ? Highlight : ArmyNumbers]);
+        const QColor ink = readableInk(toQColor(table[selected ? Highlight : ArmyNumbers]),
+                                       toQColor(table[territorySlot(t)]));
         // A thin halo of the opposite lightness keeps the number readable on
         // every player's colour.
         const QColor halo = ink.lightness() < 128 ? QColor(255, 255, 255, 150) : QColor(0, 0, 0, 150);

@@ -1,13 +1,22 @@
 #include "map/map_widget.h"
 
+#include <QAccessible>
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QToolTip>
 #include <algorithm>
 #include <cstdlib>
 
+#include "map/hit_test.h"
+#include "map/map_accessible.h"
+#include "map/map_names.h"
 #include "map/map_painter.h"
+#include "map/owner_marks.h"
 #include "map/palette.h"
+#include "map/territory_description.h"
+#include "map/zoom_steps.h"
 
 namespace orv {
 
@@ -18,6 +27,7 @@ MapWidget::MapWidget(Game& game, MapImage& image, QWidget* parent)
     setFocusPolicy(Qt::NoFocus);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     viewport()->setMouseTracking(false);
+    installMapAccessibility();
     for (QScrollBar* bar : {horizontalScrollBar(), verticalScrollBar()}) {
         bar->setSingleStep(10);
         bar->setPageStep(50);
@@ -92,6 +102,72 @@ void MapWidget::onScrollBar(ScrollAxis to, int value)
 void MapWidget::imageReplaced()
 {
     raster_.invalidate();
+    outlines_.clear();
+    focusTerritory_ = 0;
+    loadMapNames(game_);
+}
+
+void MapWidget::setFocusTerritory(int t)
+{
+    if (t == focusTerritory_) return;
+    const QRect before = TerritoryOutlines::windowRect(game_, view(), focusTerritory_);
+    focusTerritory_ = t;
+    if (!before.isNull()) repaintNow(before);
+    const QRect after = TerritoryOutlines::windowRect(game_, view(), t);
+    if (!after.isNull()) repaintNow(after);
+    if (t != 0) {
+        QAccessibleEvent focused(this, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focused);
+    }
+    QAccessibleEvent nameChanged(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&nameChanged);
+    QAccessibleEvent described(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&described);
+}
+
+void MapWidget::setOwnerMarks(bool on)
+{
+    ownerMarks_ = on;
+    repaintLater();
+}
+
+void MapWidget::setZoom(int percent)
+{
+    DisplaySettings& d = game_.display;
+    const int zoom = std::clamp(percent, 20, 1000);
+    if (zoom == d.zoomPercent) return;
+    d.zoomPercent = zoom;
+    updateScrollRanges();
+    repaintNow();
+}
+
+void MapWidget::zoomBy(int steps)
+{
+    int zoom = game_.display.zoomPercent;
+    for (int i = 0; i < std::abs(steps); ++i) zoom = nextZoomStep(zoom, steps > 0 ? 1 : -1);
+    setZoom(zoom);
+}
+
+void MapWidget::fitToWindow()
+{
+    if (image_.empty()) return;
+    setZoom(fittingZoom(clientSize().width(), clientSize().height(), image_.mapWidth, image_.mapHeight));
+}
+
+bool MapWidget::viewportEvent(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip) return QAbstractScrollArea::viewportEvent(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const int t = game_.display.screenMode == ScreenMode::Map && game_.flags.noGame == 0
+                      ? territoryAt(game_, image_, view(), help->pos().x(), help->pos().y())
+                      : 0;
+    if (t == 0) {
+        QToolTip::hideText();
+        event->ignore();
+    } else {
+        QToolTip::showText(help->globalPos(), territoryToolTip(game_, t), viewport());
+    }
+    return true;
 }
 
 void MapWidget::repaintNow()
@@ -133,6 +209,8 @@ void MapWidget::paintGameMap(QPainter& p, const QRect& dirty)
     if (imageOnly_) return;
     p.setFont(font());
     paintMapLabels(p, game_, image_, frame.view, &labelSprites_, dirty);
+    outlines_.paint(p, game_, image_, frame.view, focusTerritory_);
+    if (ownerMarks_) paintOwnerMarks(p, game_, frame.view, dirty);
     if (!overlay_.empty()) {
         p.setPen(toQColor(image_.colourTable[Highlight]));
         p.drawPoints(overlay_.data(), static_cast<int>(overlay_.size()));
@@ -199,7 +277,9 @@ void MapWidget::keyPressEvent(QKeyEvent* event)
 void MapWidget::wheelEvent(QWheelEvent* event)
 {
     const int steps = event->angleDelta().y() / 120;
-    if (steps != 0)
+    if (steps != 0 && (event->modifiers() & Qt::ControlModifier))
+        zoomBy(steps);
+    else if (steps != 0)
         scrollMap(event->modifiers() & Qt::ShiftModifier ? ScrollAxis::Horizontal : ScrollAxis::Vertical,
                   -steps * 50);
     event->accept();

@@ -8,6 +8,7 @@
 #include "map/map_image.h"
 #include "map/map_transform.h"
 #include "map/screen_painter.h"
+#include "map/territory_outlines.h"
 #include "map/view_raster.h"
 #include "model/game.h"
 
@@ -49,6 +50,20 @@ public:
     void addOverlayPoints(const std::vector<QPoint>& windowPoints);
     void clearOverlay() { overlay_.clear(); }
 
+    // The territory the keyboard's focus ring is on (0: none); screen
+    // readers are told of each change.
+    void setFocusTerritory(int t);
+    int focusTerritory() const { return focusTerritory_; }
+    // The zoom steps of the Display dialog, one step up or down (by steps),
+    // and the largest whole percentage that shows the whole map.
+    void zoomBy(int steps);
+    void fitToWindow();
+    void setZoom(int percent);
+    // A letter beside each army number that names its owner.
+    void setOwnerMarks(bool on);
+    bool ownerMarks() const { return ownerMarks_; }
+
+    const Game& game() const { return game_; }
     QSize clientSize() const;
     MapView view() const;
     bool dragging() const { return dragging_; }
@@ -68,6 +83,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void scrollContentsBy(int, int) override {}
+    bool viewportEvent(QEvent* event) override;
 
 private:
     void syncScrollBars();
@@ -80,6 +96,9 @@ private:
     LabelSprites labelSprites_;
     ScreenAssets screen_;
     std::vector<QPoint> overlay_;
+    TerritoryOutlines outlines_;
+    int focusTerritory_ = 0;
+    bool ownerMarks_ = false;
     QPoint anchor_;  // (0, 0): no button held
     bool dragging_ = false;
     bool imageOnly_ = false;  // a drag step: the picture without labels

@@ -1,6 +1,7 @@
 #include "settings/player_list_dialog.h"
 
 #include "model/game.h"
+#include "settings/colour_presets.h"
 #include "settings/dialog_fields.h"
 #include "settings/player_button.h"
 #include "shell/dialog_placement.h"
@@ -44,6 +45,11 @@ PlayerListDialog::PlayerListDialog(Game& g, QWidget* parent)
     nameControlsByCaption(this);
     showPlayers();
     connect(ui_->okButton, &QPushButton::clicked, this, [this] { storeAndClose(Closed::Ok, 0); });
+    // A preset for all players at once; the list stays open on the new colours.
+    connect(ui_->colourBlindButton, &QPushButton::clicked, this, [this] {
+        applyColourBlindSafeColours(game_);
+        for (int p = 1; p <= kPlayerSlots; ++p) names_[p]->setPlayer(game_, p);
+    });
     keepPlaced(this, parent);
 }
 

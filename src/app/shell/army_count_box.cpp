@@ -1,5 +1,6 @@
 #include "shell/army_count_box.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -64,6 +65,7 @@ void ArmyCountBox::build()
     edit_->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit_));
     edit_->setMinimumWidth(dialogUnits(*this, 24, 12).width());
     edit_->setText(QString::number(value_));
+    edit_->installEventFilter(this);
     if (bar_) {
         bar_->setRange(min_, max_);
         bar_->setSingleStep(1);
@@ -105,6 +107,45 @@ void ArmyCountBox::setValue(int v)
     value_ = clamped;
     if (bar_) bar_->setValue(value_);
     edit_->setText(QString::number(value_));
+}
+
+bool ArmyCountBox::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != edit_ || event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
+    // The keys of a spin box: a step of one or five, or the ends of the range.
+    // A typed number counts from the typed text.
+    const auto* key = static_cast<QKeyEvent*>(event);
+    bool ok = false;
+    const long long typed = edit_->text().toLongLong(&ok);
+    const int from = ok ? static_cast<int>(std::clamp<long long>(typed, min_, max_)) : value_;
+    int to;
+    switch (key->key()) {
+        case Qt::Key_Up:
+            to = from + 1;
+            break;
+        case Qt::Key_Down:
+            to = from - 1;
+            break;
+        case Qt::Key_PageUp:
+            to = from + 5;
+            break;
+        case Qt::Key_PageDown:
+            to = from - 5;
+            break;
+        case Qt::Key_Home:
+            to = min_;
+            break;
+        case Qt::Key_End:
+            to = max_;
+            break;
+        default:
+            return QDialog::eventFilter(watched, event);
+    }
+    value_ = from;
+    setValue(to);
+    edit_->setText(QString::number(value_));
+    edit_->selectAll();
+    return true;
 }
 
 void ArmyCountBox::accept()

@@ -23,9 +23,12 @@ void MainWindow::buildMenus()
     // Commands of later steps get their entries with their behaviour; the
     // separators stand where those entries will close their groups.
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    file->addAction(QStringLiteral("New Game"), this, &MainWindow::newGame);
-    file->addAction(QStringLiteral("Load Game"), this, &MainWindow::loadGame);
-    file->addAction(QStringLiteral("Save Game"), this, &MainWindow::saveGame);
+    // The usual shortcuts stand beside the table's accelerators.
+    file->addAction(QStringLiteral("New Game"), this, &MainWindow::newGame)->setShortcut(QKeySequence::New);
+    file->addAction(QStringLiteral("Load Game"), this, &MainWindow::loadGame)
+        ->setShortcut(QKeySequence::Open);
+    file->addAction(QStringLiteral("Save Game"), this, &MainWindow::saveGame)
+        ->setShortcut(QKeySequence::Save);
     file->addAction(QStringLiteral("Load Campaign"), this, &MainWindow::loadCampaign);
     file->addSeparator();
     file->addAction(QStringLiteral("Restart Current Game"), this, &MainWindow::restartGame);
@@ -34,7 +37,7 @@ void MainWindow::buildMenus()
     file->addAction(QStringLiteral("Save Configuration"), this, &MainWindow::saveConfiguration);
     file->addAction(QStringLiteral("Copy Map to Clipboard"), this, &MainWindow::copyMapToClipboard);
     QAction* exit = file->addAction(QStringLiteral("E&xit"), this, &MainWindow::requestExit);
-    exit->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
+    exit->setShortcuts({QKeySequence(Qt::ALT | Qt::Key_F4), QKeySequence(Qt::CTRL | Qt::Key_Q)});
     file->addSeparator();
     file->addAction(QStringLiteral("Save Replay"), this, &MainWindow::saveReplay);
     file->addAction(QStringLiteral("Watch Replay"), this, &MainWindow::watchReplay);
@@ -46,6 +49,7 @@ void MainWindow::buildMenus()
     options->addAction(QStringLiteral("Sound"), this, &MainWindow::openSoundSettings);
     options->addAction(QStringLiteral("Colors"), this, &MainWindow::openMapColors);
     options->addAction(QStringLiteral("Place Armies Dialog Box"), this, &MainWindow::choosePlacementBox);
+    addViewCommands(options);
     auto* views = new StatisticsCommands(*this);
     QMenu* statistics = menuBar()->addMenu(QStringLiteral("&Statistics"));
     statistics->addAction(QStringLiteral("Map Information"), views, &StatisticsCommands::showMapInformation);

@@ -1,5 +1,6 @@
 #include "shell/main_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QKeyEvent>
@@ -190,6 +191,23 @@ void MainWindow::runStep(int clicked, bool again)
         gameStep(game_, *recordingUi_, 0);
         recorder_.stepped(game_);
     }
+    cueHumanTurn();
+}
+
+void MainWindow::cueHumanTurn()
+{
+    const GameStateBlock& s = game_.state;
+    if (game_.flags.noGame == 1 || !isPlayerSlot(s.currentPlayer) ||
+        !isHuman(game_.playerRecords[s.currentPlayer]))
+        return;
+    const bool setUp = isSetUpPhase(s.gamePhase);
+    if (!setUp && s.gamePhase != GamePhase::PlaceSelect && s.gamePhase != GamePhase::ArmiesComputed) return;
+    const std::tuple<int, int, bool> turn{s.roundNumber, s.currentPlayer, setUp};
+    if (turn == cuedTurn_) return;
+    cuedTurn_ = turn;
+    if (isActiveWindow()) return;
+    ++attentionRequests_;
+    QApplication::alert(this);
 }
 
 void MainWindow::onMapClicked(QPoint position)
@@ -211,6 +229,7 @@ void MainWindow::onMapClicked(QPoint position)
 void MainWindow::leaveGame()
 {
     recorder_.stop();
+    cuedTurn_ = {-1, -1, false};
     setStepTimer(false);
     destroyStatusPanel();
     game_.display.screenMode = ScreenMode::Title;
@@ -232,6 +251,12 @@ void MainWindow::keyPressEvent(QKeyEvent* event)
                 shell_.exitRequested = 1;
             break;
         }
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier)
+                clickFocusTerritory();
+            break;
         case Qt::Key_Left:
             map_->scrollMap(ScrollAxis::Horizontal, -50);
             break;

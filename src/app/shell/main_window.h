@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "map/map_image.h"
 #include "model/game.h"
@@ -21,6 +22,9 @@ class MapHighlighter;
 class StatusPanel;
 class SoundPlayer;
 class QtGameUi;
+}  // namespace orv
+class QMenu;
+namespace orv {
 
 // The program's one window: menu, step timer, keyboard and mouse, the map
 // and the status panel. It owns the game and the map image.
@@ -42,6 +46,7 @@ public:
     StatusPanel* statusPanel();
     QtGameUi& ui() { return *ui_; }
     bool timerRunning() const { return timer_.isActive(); }
+    int attentionRequests() const { return attentionRequests_; }
     const std::string& configurationFile() const { return configPath_; }
 
     // Shows the title screen and plays the welcome sound once the window is up.
@@ -107,15 +112,25 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void buildMenus();
+    // Zoom, fitting and owner marks, after the Options menu's entries.
+    void addViewCommands(QMenu* options);
     void tick();
     // One step of the turn state machine with the game held: clicked is the
     // territory a click hit (-1 beside every territory, 0 for the timer and a
     // restart). With again, a second timer step follows while a game goes on.
     void runStep(int clicked, bool again = false);
     void onMapClicked(QPoint position);
+    // The keyboard's side of the map: scroll t into view, find a window
+    // point on it ((-1, -1) when none), click the ring's territory.
+    void showTerritory(int t);
+    QPoint windowPointOf(int t) const;
+    bool clickFocusTerritory();
+    // Asks for attention when a human's turn starts behind another window.
+    void cueHumanTurn();
     bool selectMap();
     void showLoadingScreen();
     LoadOutcome loadSavedGameAndMap(const std::string& path = {});  // empty: ask for the file
@@ -151,6 +166,8 @@ private:
     uint8_t scenarioPlaying_ = 0;  // the campaign's scenario the loaded game was started from
     QTimer timer_;
     bool closing_ = false;
+    int attentionRequests_ = 0;
+    std::tuple<int, int, bool> cuedTurn_{-1, -1, false};  // round, player, set-up
 };
 
 }  // namespace orv

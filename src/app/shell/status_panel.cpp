@@ -1,5 +1,6 @@
 #include "shell/status_panel.h"
 
+#include <QAccessible>
 #include <QEvent>
 
 #include "settings/player_button.h"
@@ -14,8 +15,10 @@ StatusPanel::StatusPanel(Game& game, ShellState& shell, QWidget* client)
 {
     ui_->setupUi(this);
     setAutoFillBackground(true);
-    // The keyboard belongs to the main window; the panel is only clicked.
-    ui_->playerButton->setFocusPolicy(Qt::NoFocus);
+    // The keyboard belongs to the main window; Tab reaches the buttons after
+    // the territories (the main window walks that ring), a click leaves the focus alone.
+    ui_->playerButton->setFocusPolicy(Qt::TabFocus);
+    ui_->exitButton->setFocusPolicy(Qt::TabFocus);
     ui_->playerButton->setPlayer(game_, game_.state.currentPlayer);
     const QSize lineSize = dialogUnits(*this, 79, 12);
     const QSize buttonSize = dialogUnits(*this, 30, 12);
@@ -46,6 +49,11 @@ StatusPanel::StatusPanel(Game& game, ShellState& shell, QWidget* client)
 }
 
 StatusPanel::~StatusPanel() = default;
+
+QList<QAbstractButton*> StatusPanel::keyboardButtons() const
+{
+    return {ui_->exitButton, ui_->playerButton};
+}
 
 QString StatusPanel::firstLine() const
 {
@@ -88,6 +96,17 @@ void StatusPanel::setLines(const std::string& first, const std::string& second)
 {
     ui_->firstLine->setText(QString::fromStdString(first));
     ui_->secondLine->setText(QString::fromStdString(second));
+    announce();
+}
+
+void StatusPanel::announce()
+{
+    // Screen readers hear the prompt as the panel's name whenever it changes.
+    const QString prompt = (firstLine() + QLatin1Char(' ') + secondLine()).simplified();
+    if (accessibleName() == prompt) return;
+    setAccessibleName(prompt);
+    QAccessibleEvent changed(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
 }
 
 void StatusPanel::redrawColourButton()
@@ -104,6 +123,7 @@ void StatusPanel::refreshStatus()
     redrawColourButton();
     ui_->secondLine->setText(QStringLiteral(" "));
     if (const auto lines = promptFor(game_)) setLines(lines->first, lines->second);
+    announce();
     emit focusToMainWindow();
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QFrame>
+#include <QList>
+
+class QAbstractButton;
 #include <memory>
 #include <optional>
 
@@ -29,6 +32,9 @@ public:
     // Back into its corner of the client area; also clears the Exit request.
     void place();
 
+    // Exit and the player button, in the order the keyboard reaches them.
+    QList<QAbstractButton*> keyboardButtons() const;
+
     QString firstLine() const;
     QString secondLine() const;
 
@@ -43,6 +49,7 @@ protected:
 private:
     void moveToCorner();
     void setLines(const std::string& first, const std::string& second);
+    void announce();
 
     std::unique_ptr<Ui::StatusPanel> ui_;
     Game& game_;
