@@ -33,6 +33,8 @@
 #include "port/file_dialog_port.h"
 #include "port/message_port.h"
 #include "port/quiet_ui.h"
+#include "replay/replay_file.h"
+#include "replay/replay_player.h"
 #include "rules/game_step.h"
 
 namespace orv::fuzz {
@@ -248,6 +250,20 @@ inline bool feedType6Version1Map(Bytes data)
     return feedMapFile(data, '6', 1);
 }
 
+// A replay file: read, then played to its end on a built-in map (a replay
+// naming a map file is not played: the fuzzer must not open paths taken from
+// its input).
+inline bool feedReplay(Bytes data)
+{
+    Replay replay;
+    std::string reason;
+    if (!parseReplay(std::string_view(reinterpret_cast<const char*>(data.data()), data.size()), replay,
+                     reason))
+        return false;
+    if (isBuiltInMap(replay.mapSource)) playWholeReplay(replay);
+    return true;
+}
+
 using Feed = bool (*)(Bytes);
 
 struct Target {
@@ -256,11 +272,17 @@ struct Target {
 };
 
 inline constexpr Target kTargets[] = {
-    {"saved_game", feedSavedGame},           {"configuration", feedConfiguration},
-    {"campaign_header", feedCampaignHeader}, {"scenario_record", feedScenarioRecord},
-    {"embedded_map", feedEmbeddedMap},       {"campaign_file", feedCampaignFile},
-    {"internal_map", feedInternalMap},       {"type3_map", feedType3Map},
-    {"type6v0_map", feedType6Version0Map},   {"type6v1_map", feedType6Version1Map},
+    {"saved_game", feedSavedGame},
+    {"configuration", feedConfiguration},
+    {"campaign_header", feedCampaignHeader},
+    {"scenario_record", feedScenarioRecord},
+    {"embedded_map", feedEmbeddedMap},
+    {"campaign_file", feedCampaignFile},
+    {"internal_map", feedInternalMap},
+    {"type3_map", feedType3Map},
+    {"type6v0_map", feedType6Version0Map},
+    {"type6v1_map", feedType6Version1Map},
+    {"replay", feedReplay},
 };
 
 }  // namespace orv::fuzz

@@ -46,6 +46,7 @@ declare -A max_len=(
     [type3_map]=8192
     [type6v0_map]=16384
     [type6v1_map]=16384
+    [replay]=16384
 )
 timeout_s=10
 rss_limit_mb=1536

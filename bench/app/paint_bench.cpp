@@ -1,25 +1,32 @@
 // Speed of the map painter on the built-in "Orvantis" map, territories dealt
-// to the four default players, army numbers and continent markers on:
-//   - a full paint of a 1920 x 1080 window at several zooms, exactly as the
-//     widget's paint event does it (margins, picture, labels), into an image
-//     and through a real repaint of the widget;
+// to the four default players, army numbers and continent markers on, in a
+// window of 1920 x 1080 logical pixels at device pixel ratio 1 or 2:
+//   - a full paint at every zoom of the Display dialog and at 20 and 1000 %,
+//     exactly as the widget's paint event does it (the frame cache blitted,
+//     then the labels), into an image and through a real repaint of the
+//     widget; and the first paint after a new view, when the cache is redrawn;
 //   - the repaint of one flashed territory: its colour-table entry changes,
-//     the true-colour copy is brought up to date in its box, and only that
-//     box is painted;
-//   - beside them, a plain 1:1 blit of a 1920 x 1080 ARGB32_Premultiplied
-//     image onto the same target, the practical limit.
+//     the true-colour copy and the frame cache are brought up to date at its
+//     own pixels, and only its region is painted;
+//   - beside them, a plain 1:1 blit of a window-sized opaque (RGB32) image
+//     onto the same target, the practical limit, copied row by row in device
+//     pixels (and, for comparison, drawn by Qt's drawImage as it is).
 // bench/app/painting_table.py turns a run into the table of medians and ratios.
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QWidget>
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
 #include <memory>
 #include <vector>
 
+#include "map/frame_cache.h"
 #include "map/map_files.h"
 #include "map/map_image.h"
 #include "map/map_painter.h"
@@ -104,45 +111,44 @@ MapView viewCentredOn(const Game& g, const MapImage& image, int zoom, int t)
     return v;
 }
 
-// The window box of t, as the highlighter repaints it.
-QRect windowBox(const Territory& terr, const MapView& v)
-{
-    return QRect(QPoint(v.toWindowX(terr.boxLeft), v.toWindowY(terr.boxTop)),
-                 QPoint(v.toWindowX(terr.boxRight) - 1, v.toWindowY(terr.boxBottom) - 1)) &
-           QRect(QPoint(0, 0), kClient);
-}
-
-// What MapWidget::paintGameMap does with the same pieces.
+// What MapWidget::paintGameMap does with the same pieces, into a target of
+// the client's size at its device pixel ratio.
 void paintLikeTheWidget(QPainter& p, const Game& g, const MapImage& image, ViewRaster& raster,
-                        LabelSprites& sprites, const MapView& view, const QRect& dirty)
+                        FrameCache& cache, LabelSprites& sprites, const MapView& view, const QRegion& dirty)
 {
     const MapFrame frame{view, kClient, image.mapWidth, image.mapHeight};
-    if (g.display.eraseOnRefresh == 1) paintMapMargins(p, frame);
-    drawMapPicture(p, raster.sync(g, image), frame, dirty);
+    cache.update(frame, wholePixelRatio(p.device()), raster, raster.sync(g, image), g, image);
+    cache.paint(p, dirty, g.display.eraseOnRefresh == 1);
     p.setFont(QApplication::font());
-    paintMapLabels(p, g, image, frame.view, &sprites, dirty);
+    paintMapLabels(p, g, image, frame.view, &sprites, dirty.boundingRect());
 }
 
-QImage blankTarget()
+QImage blankTarget(int ratio)
 {
-    QImage target(kClient, QImage::Format_ARGB32_Premultiplied);
+    QImage target(kClient * ratio, QImage::Format_ARGB32_Premultiplied);
+    target.setDevicePixelRatio(ratio);
     target.fill(Qt::black);
     return target;
 }
 
 // The source of the plain blit: a full window's worth of map.
-const QImage& blitSource()
+const QImage& blitSource(int ratio)
 {
-    static const QImage source = [] {
+    static QImage sources[3];
+    QImage& source = sources[std::clamp(ratio, 1, 2)];
+    if (source.isNull()) {
         Scene& s = scene();
-        QImage image = blankTarget();
+        source = blankTarget(ratio);
         ViewRaster raster;
+        FrameCache cache;
         LabelSprites sprites;
-        QPainter p(&image);
-        paintLikeTheWidget(p, *s.game, s.image, raster, sprites,
+        QPainter p(&source);
+        paintLikeTheWidget(p, *s.game, s.image, raster, cache, sprites,
                            viewCentredOn(*s.game, s.image, 200, s.flashed), QRect(QPoint(0, 0), kClient));
-        return image;
-    }();
+        p.end();
+        // Opaque, as a window's pixels are: the cheapest picture to copy.
+        source.convertTo(QImage::Format_RGB32);
+    }
     return source;
 }
 
@@ -153,36 +159,79 @@ bool sceneReady(benchmark::State& state)
     return false;
 }
 
+const QRect kWhole(QPoint(0, 0), kClient);
+
 void BM_Blit(benchmark::State& state)
 {
-    const QImage& source = blitSource();
-    QImage target = blankTarget();
+    const int ratio = static_cast<int>(state.range(0));
+    const QImage& source = blitSource(ratio);
+    QImage target = blankTarget(ratio);
     for (auto _ : state) {
         QPainter p(&target);
-        p.drawImage(0, 0, source);
+        if (state.range(1) == 0)
+            blitDevicePixels(p, source, ratio, kWhole, false);
+        else
+            p.drawImage(0, 0, source);  // left to Qt, which scales at ratio 2
         p.end();
         benchmark::DoNotOptimize(target.constBits());
     }
 }
-BENCHMARK(BM_Blit)->Unit(benchmark::kMicrosecond);
+// way 0: row by row in device pixels, the limit; 1: a plain drawImage.
+BENCHMARK(BM_Blit)->ArgNames({"ratio", "way"})->ArgsProduct({{1, 2}, {0, 1}})->Unit(benchmark::kMicrosecond);
 
+const std::vector<int64_t> kZooms = {20, 50, 66, 75, 90, 100, 150, 200, 400, 1000};
+
+// A full paint with the cache up to date (as every paint but the first of a view).
 void BM_Paint(benchmark::State& state)
 {
     if (!sceneReady(state)) return;
     Scene& s = scene();
     const MapView view = defaultView(s.image, static_cast<int>(state.range(0)));
-    QImage target = blankTarget();
+    QImage target = blankTarget(static_cast<int>(state.range(1)));
     ViewRaster raster;
+    FrameCache cache;
     LabelSprites sprites;
-    raster.sync(*s.game, s.image);
+    {
+        // The first paint of the view fills the cache (BM_PaintNewView).
+        QPainter p(&target);
+        paintLikeTheWidget(p, *s.game, s.image, raster, cache, sprites, view, kWhole);
+    }
     for (auto _ : state) {
         QPainter p(&target);
-        paintLikeTheWidget(p, *s.game, s.image, raster, sprites, view, QRect(QPoint(0, 0), kClient));
+        paintLikeTheWidget(p, *s.game, s.image, raster, cache, sprites, view, kWhole);
         p.end();
         benchmark::DoNotOptimize(target.constBits());
     }
 }
-// The parts of a full paint on their own, to see where the time goes:
+BENCHMARK(BM_Paint)
+    ->ArgNames({"zoom", "ratio"})
+    ->ArgsProduct({kZooms, {1, 2}})
+    ->Unit(benchmark::kMicrosecond);
+
+// The first paint of a new view (zoom, scroll or size): the cache is redrawn.
+void BM_PaintNewView(benchmark::State& state)
+{
+    if (!sceneReady(state)) return;
+    Scene& s = scene();
+    const MapView view = defaultView(s.image, static_cast<int>(state.range(0)));
+    QImage target = blankTarget(static_cast<int>(state.range(1)));
+    ViewRaster raster;
+    FrameCache cache;
+    LabelSprites sprites;
+    for (auto _ : state) {
+        cache.invalidate();
+        QPainter p(&target);
+        paintLikeTheWidget(p, *s.game, s.image, raster, cache, sprites, view, kWhole);
+        p.end();
+        benchmark::DoNotOptimize(target.constBits());
+    }
+}
+BENCHMARK(BM_PaintNewView)
+    ->ArgNames({"zoom", "ratio"})
+    ->ArgsProduct({kZooms, {1, 2}})
+    ->Unit(benchmark::kMicrosecond);
+
+// The parts of a direct paint on their own, to see where the time goes:
 // margins, picture, labels from sprites, and (part 3) labels drawn directly.
 void BM_PaintPart(benchmark::State& state)
 {
@@ -190,7 +239,7 @@ void BM_PaintPart(benchmark::State& state)
     Scene& s = scene();
     const MapView view = defaultView(s.image, static_cast<int>(state.range(1)));
     const MapFrame frame{view, kClient, s.image.mapWidth, s.image.mapHeight};
-    QImage target = blankTarget();
+    QImage target = blankTarget(1);
     ViewRaster raster;
     const QImage& rgb = raster.sync(*s.game, s.image);
     LabelSprites sprites;
@@ -198,76 +247,87 @@ void BM_PaintPart(benchmark::State& state)
     for (auto _ : state) {
         QPainter p(&target);
         if (part == 0) paintMapMargins(p, frame);
-        if (part == 1) drawMapPicture(p, rgb, frame, QRect(QPoint(0, 0), kClient));
+        if (part == 1) drawMapPicture(p, rgb, frame, kWhole);
         if (part >= 2) {
             p.setFont(QApplication::font());
             LabelSprites* from = part == 2 ? &sprites : nullptr;
-            paintMapLabels(p, *s.game, s.image, view, from, QRect(QPoint(0, 0), kClient));
+            paintMapLabels(p, *s.game, s.image, view, from, kWhole);
         }
         p.end();
         benchmark::DoNotOptimize(target.constBits());
     }
-    state.counters["map_w"] = s.image.mapWidth;
-    state.counters["map_h"] = s.image.mapHeight;
 }
 BENCHMARK(BM_PaintPart)
     ->ArgNames({"part", "zoom"})
     ->ArgsProduct({{0, 1, 2, 3}, {100, 200, 400, 1000}})
     ->Unit(benchmark::kMicrosecond);
 
-BENCHMARK(BM_Paint)->ArgName("zoom")->Arg(100)->Arg(200)->Arg(400)->Arg(1000)->Unit(benchmark::kMicrosecond);
-
-// One flash step: alternately the Flash colour and the owner's colour.
+// One flash step: alternately the Flash colour and the owner's colour,
+// repainting the territory's region as MapWidget::repaintTerritory does.
 void BM_Flash(benchmark::State& state)
 {
     if (!sceneReady(state)) return;
     Scene& s = scene();
     const int t = s.flashed;
+    const int ratio = static_cast<int>(state.range(1));
     const MapView view = viewCentredOn(*s.game, s.image, static_cast<int>(state.range(0)), t);
-    const QRect box = windowBox(s.game->territories[t], view);
-    QImage target = blankTarget();
+    const MapFrame frame{view, kClient, s.image.mapWidth, s.image.mapHeight};
+    QImage target = blankTarget(ratio);
     ViewRaster raster;
-    raster.sync(*s.game, s.image);
+    FrameCache cache;
     LabelSprites sprites;
+    {
+        QPainter p(&target);
+        paintLikeTheWidget(p, *s.game, s.image, raster, cache, sprites, view, kWhole);
+    }
     const Rgb colours[2] = {s.image.colourTable[Flash], s.image.colourTable[territorySlot(t)]};
     int step = 0;
+    long pixels = 0;
     for (auto _ : state) {
         s.image.colourTable[territorySlot(t)] = colours[step++ & 1];
+        const QRegion region =
+            FrameCache::territoryRegion(frame, ratio, *s.game, s.image, t, QApplication::font());
         QPainter p(&target);
-        p.setClipRect(box);  // what a repaint of the box gives the paint event
-        paintLikeTheWidget(p, *s.game, s.image, raster, sprites, view, box);
+        p.setClipRegion(region);  // what a repaint of the region gives the paint event
+        paintLikeTheWidget(p, *s.game, s.image, raster, cache, sprites, view, region);
         p.end();
         benchmark::DoNotOptimize(target.constBits());
+        if (pixels == 0)
+            for (const QRect& r : region) pixels += long(r.width()) * r.height();
     }
     s.image.colourTable[territorySlot(t)] = colours[1];
-    state.counters["box_px"] = box.width() * box.height();
+    state.counters["region_px"] = static_cast<double>(pixels);
 }
-BENCHMARK(BM_Flash)->ArgName("zoom")->Arg(100)->Arg(200)->Arg(400)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Flash)
+    ->ArgNames({"zoom", "ratio"})
+    ->ArgsProduct({kZooms, {1, 2}})
+    ->Unit(benchmark::kMicrosecond);
 
-// The same through a shown widget: a synchronous repaint, flush included.
+// The same through a shown widget: a synchronous repaint, flush included,
+// at the ratio the platform gives the window (QT_SCALE_FACTOR=2 for 2).
 
 class BlitWidget : public QWidget {
 public:
-    explicit BlitWidget(const QImage& image) : image_(image) { setAttribute(Qt::WA_OpaquePaintEvent); }
+    BlitWidget() { setAttribute(Qt::WA_OpaquePaintEvent); }
 
 protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
-        p.drawImage(0, 0, image_);
+        const int ratio = wholePixelRatio(this);
+        blitDevicePixels(p, blitSource(ratio), ratio, rect(), false);
     }
-
-private:
-    const QImage& image_;
 };
 
 void BM_WidgetBlit(benchmark::State& state)
 {
-    BlitWidget widget(blitSource());
+    BlitWidget widget;
     widget.resize(kClient);
     widget.show();
     QApplication::processEvents();
+    blitSource(wholePixelRatio(&widget));
     for (auto _ : state) widget.repaint();
+    state.counters["ratio"] = widget.devicePixelRatio();
 }
 BENCHMARK(BM_WidgetBlit)->Unit(benchmark::kMicrosecond);
 
@@ -298,14 +358,9 @@ void BM_WidgetPaint(benchmark::State& state)
         return;
     }
     for (auto _ : state) widget->repaintNow();
+    state.counters["ratio"] = widget->devicePixelRatio();
 }
-BENCHMARK(BM_WidgetPaint)
-    ->ArgName("zoom")
-    ->Arg(100)
-    ->Arg(200)
-    ->Arg(400)
-    ->Arg(1000)
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WidgetPaint)->ArgName("zoom")->ArgsProduct({kZooms})->Unit(benchmark::kMicrosecond);
 
 void BM_WidgetFlash(benchmark::State& state)
 {
@@ -321,23 +376,79 @@ void BM_WidgetFlash(benchmark::State& state)
     s.game->display.scrollX = view.scrollX;
     s.game->display.scrollY = view.scrollY;
     widget->repaintNow();
-    const QRect box = windowBox(s.game->territories[t], view);
     const Rgb colours[2] = {s.image.colourTable[Flash], s.image.colourTable[territorySlot(t)]};
     int step = 0;
     for (auto _ : state) {
         s.image.colourTable[territorySlot(t)] = colours[step++ & 1];
-        widget->repaintNow(box);
+        widget->repaintTerritory(t);
     }
     s.image.colourTable[territorySlot(t)] = colours[1];
-    state.counters["box_px"] = box.width() * box.height();
+    state.counters["ratio"] = widget->devicePixelRatio();
 }
-BENCHMARK(BM_WidgetFlash)
-    ->ArgName("zoom")
-    ->Arg(100)
-    ->Arg(200)
-    ->Arg(400)
-    ->Arg(1000)
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WidgetFlash)->ArgName("zoom")->ArgsProduct({kZooms})->Unit(benchmark::kMicrosecond);
+
+// The built-in map scaled to 4000 x 3000 (each map pixel a block), shown at
+// 400 % in a 1920 x 1080 widget, painted and a territory flashed; then the
+// peak resident size beside the pictures the program must hold for it.
+int reportPeakMemory()
+{
+    auto readKb = [](const char* field) {
+        QFile status(QStringLiteral("/proc/self/status"));
+        if (!status.open(QIODevice::ReadOnly)) return -1L;
+        for (const QByteArray& line : status.readAll().split('\n'))
+            if (line.startsWith(field))
+                return line.mid(static_cast<int>(strlen(field))).trimmed().split(' ')[0].toLong();
+        return -1L;
+    };
+    const long before = readKb("VmHWM:");
+    Scene& small = scene();
+    if (!small.ok) return 1;
+    constexpr int kWidth = 4000, kHeight = 3000;
+    {
+        // Scaled in place of the scene's own map, whose picture is then freed.
+        MapImage big;
+        big.mapWidth = kWidth;
+        big.mapHeight = kHeight;
+        big.colourTable = small.image.colourTable;
+        big.pixels.resize(big.pixelCount());
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x)
+                big.setPixel(x, y,
+                             small.image.pixel(x * small.image.mapWidth / kWidth,
+                                               y * small.image.mapHeight / kHeight));
+        small.image = std::move(big);
+    }
+    Game& g = *small.game;
+    for (int t = 1; t <= g.territoryCount; ++t) {
+        g.territories[t].labelX = g.territories[t].labelX * 25 / 4;
+        g.territories[t].labelY = g.territories[t].labelY * 25 / 4;
+    }
+    for (int c = 1; c <= g.continentCount; ++c) {
+        g.continents[c].labelX = g.continents[c].labelX * 25 / 4;
+        g.continents[c].labelY = g.continents[c].labelY * 25 / 4;
+    }
+    deriveMapTables(g, small.image);
+    const auto widget = shownMapWidget(400);
+    const qreal ratio = widget->devicePixelRatio();
+    for (int i = 0; i < 3; ++i) widget->repaintNow();
+    const int t = small.flashed;
+    g.display.scrollX = std::clamp(g.territories[t].boxLeft * 4 - 900, 0, g.display.scrollMaxX);
+    g.display.scrollY = std::clamp(g.territories[t].boxTop * 4 - 500, 0, g.display.scrollMaxY);
+    widget->repaintNow();
+    const Rgb owner = small.image.colourTable[territorySlot(t)];
+    small.image.colourTable[territorySlot(t)] = small.image.colourTable[Flash];
+    widget->repaintTerritory(t);
+    small.image.colourTable[territorySlot(t)] = owner;
+    widget->repaintTerritory(t);
+    const long peak = readKb("VmHWM:");
+    // The map's palette indices and its true-colour copy, the frame cache and
+    // the window's backing store, both at device resolution.
+    const double window = kClient.width() * ratio * kClient.height() * ratio * 4;
+    const double pictures = (double(kWidth) * kHeight * 5 + 2 * window) / 1024;
+    std::printf("{\"peak_kb\": %ld, \"before_map_kb\": %ld, \"pictures_kb\": %.0f, \"ratio\": %g}\n", peak,
+                before, pictures, ratio);
+    return 0;
+}
 
 }  // namespace
 }  // namespace orv
@@ -348,6 +459,7 @@ int main(int argc, char** argv)
         qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    if (argc > 1 && QByteArray(argv[1]) == "--peak-memory") return orv::reportPeakMemory();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

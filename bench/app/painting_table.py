@@ -1,22 +1,41 @@
 #!/usr/bin/env python3
-"""Runs orvantis-app-bench and prints its medians as a Markdown table.
+"""Runs orvantis-app-bench on all cores and on two (taskset -c 0,1), at device
+pixel ratio 1 and 2, and prints one Markdown table of medians (µs unless
+the row says otherwise), each figure beside its limit and its ratio to what
+the limit is measured against. The start-up rows come from
+orvantis-startup-bench beside it (which runs BUILD/src/app/orvantis) and
+orvantis-game-start-bench, the memory rows from orvantis-app-bench
+--peak-memory.
 
     bench/app/painting_table.py BUILD/bench/orvantis-app-bench [--repetitions N] [extra benchmark flags]
 
 A full paint is compared with the plain blit of the same target (image or
-widget), a flash with the full paint at the same zoom.
+widget) and ratio in the same run, a flash with the full paint at the same
+zoom, the first paint of a new view with the blit (no limit: it is paid once
+per zoom or scroll change). The image benchmarks take the ratio as an
+argument; the widget ones get it from the platform (QT_SCALE_FACTOR=2).
 """
 
 import json
+import os
+import shutil
 import subprocess
 import sys
 
+ZOOMS = (20, 50, 66, 75, 90, 100, 150, 200, 400, 1000)
+PAINT_LIMIT = 1.2
+FLASH_LIMIT = 0.1
 
-def run(binary, repetitions, extra):
-    command = [binary, "--benchmark_format=json", f"--benchmark_repetitions={repetitions}",
-               "--benchmark_report_aggregates_only=true", "--benchmark_enable_random_interleaving=true",
-               "--benchmark_filter=^BM_(Blit|Paint|Flash|WidgetBlit|WidgetPaint|WidgetFlash)(/|$)"] + extra
-    out = subprocess.run(command, check=True, capture_output=True, text=True).stdout
+
+def run(command, repetitions, pattern, extra, scale):
+    command = command + [f"--benchmark_filter={pattern}", "--benchmark_format=json",
+                         f"--benchmark_repetitions={repetitions}", "--benchmark_min_time=0.05",
+                         "--benchmark_report_aggregates_only=true",
+                         "--benchmark_enable_random_interleaving=true"] + extra
+    env = dict(os.environ)
+    env.setdefault("QT_QPA_PLATFORM", "offscreen")
+    env["QT_SCALE_FACTOR"] = str(scale)
+    out = subprocess.run(command, check=True, capture_output=True, text=True, env=env).stdout
     medians = {}
     for b in json.loads(out)["benchmarks"]:
         if b.get("aggregate_name") == "median":
@@ -25,31 +44,116 @@ def run(binary, repetitions, extra):
     return medians
 
 
+def startup_and_memory(prefix, binary, repetitions):
+    """Start-up medians (ms) beside an empty Qt program's, and peak memory (KB)
+    beside the pictures, keyed like the paints."""
+    m = {}
+    here = os.path.dirname(os.path.abspath(binary))
+    startup = os.path.join(here, "orvantis-startup-bench")
+    program = os.path.join(here, "..", "src", "app", "orvantis")
+    env = dict(os.environ)
+    env.setdefault("QT_QPA_PLATFORM", "offscreen")
+    if os.path.exists(startup) and os.path.exists(program):
+        out = subprocess.run(prefix + [startup, program, str(repetitions)], check=True, capture_output=True,
+                             text=True, env=env).stdout
+        r = json.loads(out.strip().splitlines()[-1])
+        m[("startup", 1, "Empty", 0)] = r["empty_ms"]
+        m[("startup", 1, "Title", 0)] = r["title_ms"]
+    game_start = os.path.join(here, "orvantis-game-start-bench")
+    if os.path.exists(game_start):
+        out = subprocess.run(prefix + [game_start, str(repetitions)], check=True, capture_output=True, text=True,
+                             env=env).stdout
+        m[("startup", 1, "Game", 0)] = json.loads(out.strip().splitlines()[-1])["yes_to_game_ms"]
+    for ratio in (1, 2):
+        env["QT_SCALE_FACTOR"] = str(ratio)
+        out = subprocess.run(prefix + [binary, "--peak-memory"], check=True, capture_output=True, text=True,
+                             env=env).stdout
+        r = json.loads(out.strip().splitlines()[-1])
+        m[("memory", ratio, "Pictures", 0)] = r["pictures_kb"] / 1024
+        m[("memory", ratio, "Peak", 0)] = r["peak_kb"] / 1024
+        m[("memory", ratio, "Before", 0)] = r["before_map_kb"] / 1024
+    return m
+
+
+def measure(command, repetitions, extra):
+    """Medians keyed (target, ratio, what, zoom)."""
+    m = startup_and_memory(command[:-1], command[-1], repetitions)
+    image = run(command, repetitions, "^BM_(Blit|Paint|PaintNewView|Flash)/", extra, 1)
+    for name, t in image.items():
+        parts = dict(p.split(":") for p in name.split("/")[1:])
+        if parts.pop("way", "0") != "0":
+            name = name.replace("BM_Blit", "BM_QtBlit")
+        what = name.split("/")[0][3:]
+        parts.setdefault("zoom", "0")
+        m[("image", int(parts["ratio"]), what, int(parts.get("zoom", 0)))] = t
+    for ratio in (1, 2):
+        widget = run(command, repetitions, "^BM_Widget(Blit|Paint|Flash)", extra, ratio)
+        for name, t in widget.items():
+            parts = dict(p.split(":") for p in name.split("/")[1:])
+            what = name.split("/")[0][len("BM_Widget"):]
+            m[("widget", ratio, what, int(parts.get("zoom", 0)))] = t
+    return m
+
+
 def main():
     args = sys.argv[1:]
     if not args:
         sys.exit(__doc__)
     binary = args.pop(0)
-    repetitions = 15
+    repetitions = 9
     if args[:1] == ["--repetitions"]:
         repetitions = int(args[1])
         args = args[2:]
-    m = run(binary, repetitions, args)
-    rows = ["| Target | What | Median (µs) | Ratio | Limit |", "|---|---|---:|---:|---|"]
-    for target, prefix in (("image", "BM_"), ("widget", "BM_Widget")):
-        blit = m.get(f"{prefix}Blit")
-        if blit is None:
-            continue
-        rows.append(f"| {target} | plain blit 1920×1080 | {blit:.0f} | 1.00 | |")
-        for zoom in (100, 200, 400, 1000):
-            paint = m.get(f"{prefix}Paint/zoom:{zoom}")
-            if paint is not None:
-                rows.append(f"| {target} | full paint, zoom {zoom} % | {paint:.0f} | {paint / blit:.2f} × blit | ≤ 1.5 |")
-        for zoom in (100, 200, 400, 1000):
-            flash = m.get(f"{prefix}Flash/zoom:{zoom}")
-            paint = m.get(f"{prefix}Paint/zoom:{zoom}")
-            if flash is not None and paint is not None:
-                rows.append(f"| {target} | flash repaint, zoom {zoom} % | {flash:.1f} | {flash / paint:.3f} × full paint | < 0.1 |")
+    runs = {"16": measure([binary], repetitions, args)}
+    if shutil.which("taskset"):
+        runs["2"] = measure(["taskset", "-c", "0,1", binary], repetitions, args)
+    cores = list(runs)
+    head = "| Target | Ratio | What | " + " | ".join(f"{c} cores | {c} cores ratio" for c in cores)
+    rows = [head + " | Limit | Met |", "|---|---:|---|" + "---:|---:|" * len(cores) + "---|---|"]
+
+    def row(target, ratio, label, key, base_key, limit, unit):
+        cells, met = [], True
+        for c in cores:
+            t, base = runs[c].get(key), runs[c].get(base_key)
+            if t is None or base is None:
+                cells += ["–", "–"]
+                continue
+            r = t / base
+            met = met and (limit is None or r <= limit)
+            cells += [f"{t:.0f}" if t >= 100 else f"{t:.1f}", f"{r:.3f} × {unit}" if unit else f"{r:.2f}"]
+        verdict = "" if limit is None else ("yes" if met else "**no**")
+        lim = "" if limit is None else f"≤ {limit}"
+        rows.append(f"| {target} | {ratio} | {label} | " + " | ".join(cells) + f" | {lim} | {verdict} |")
+
+    for target in ("image", "widget"):
+        for ratio in (1, 2):
+            blit = (target, ratio, "Blit", 0)
+            row(target, ratio, "plain blit of the window", blit, blit, None, "")
+            if target == "image":
+                row(target, ratio, "the same blit left to Qt's drawImage", (target, ratio, "QtBlit", 0), blit,
+                    None, "blit")
+            for z in ZOOMS:
+                row(target, ratio, f"full paint, zoom {z} %", (target, ratio, "Paint", z), blit, PAINT_LIMIT, "blit")
+            for z in ZOOMS:
+                row(target, ratio, f"flash, zoom {z} %", (target, ratio, "Flash", z), (target, ratio, "Paint", z),
+                    FLASH_LIMIT, "full paint")
+            if target == "image":
+                for z in ZOOMS:
+                    row(target, ratio, f"first paint of a new view, zoom {z} %",
+                        (target, ratio, "PaintNewView", z), blit, None, "blit")
+    row("startup", 1, "empty Qt Widgets program, start to first paint (ms)", ("startup", 1, "Empty", 0),
+        ("startup", 1, "Empty", 0), None, "")
+    row("startup", 1, "Orvantis, start to title screen painted (ms)", ("startup", 1, "Title", 0),
+        ("startup", 1, "Empty", 0), 1.5, "empty")
+    row("startup", 1, "\"YES\" in \"Use This Map?\" to the game's first frame (ms)", ("startup", 1, "Game", 0),
+        ("startup", 1, "Empty", 0), 1.5, "empty")
+    for ratio in (1, 2):
+        row("memory", ratio, "pictures held: map, true-colour copy, frame cache, backing store (MB)",
+            ("memory", ratio, "Pictures", 0), ("memory", ratio, "Pictures", 0), None, "")
+        row("memory", ratio, "peak resident size, 4000 × 3000 map at 400 % (MB)", ("memory", ratio, "Peak", 0),
+            ("memory", ratio, "Pictures", 0), 1.5, "pictures")
+        row("memory", ratio, "of which before the map was made (MB)", ("memory", ratio, "Before", 0),
+            ("memory", ratio, "Pictures", 0), None, "pictures")
     print("\n".join(rows))
 
 

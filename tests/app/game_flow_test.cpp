@@ -14,6 +14,7 @@
 #include "map/palette.h"
 #include "model/model_ops.h"
 #include "persistence/saved_game.h"
+#include "replay/replay_player.h"
 #include "shell/application_names.h"
 #include "shell/army_count_box.h"
 #include "shell/main_window.h"
@@ -366,6 +367,14 @@ void GameFlowTest::playsAGameFromTitleToExit()
     QVERIFY(click(panel, QStringLiteral("Exit")));
     QTRY_COMPARE_WITH_TIMEOUT(game().state.gamePhase, GamePhase::PlaceSelect, 2000);
 
+    // The window recorded all of it: played again headless, the replay ends
+    // where the game stands.
+    const Replay recorded = window_->recorder().replay();
+    const std::string recordedText = formatReplay(recorded);
+    for (const char* event : {"\ncount ", "\nexit\n", "\npause\npause\n", "\nresume\n"})
+        QVERIFY2(recordedText.find(event) != std::string::npos, event);
+    QCOMPARE(QString::fromStdString(playWholeReplay(recorded)), QString());
+
     // Save Game, play on, Load Game: the saved position comes back.
     const Position saved = Position::of(game());
     filePath_ = folder_->filePath(QStringLiteral("flow.sav"));
@@ -398,6 +407,9 @@ void GameFlowTest::playsAGameFromTitleToExit()
     QCOMPARE(window_->image().colourTable[territorySlot(own)], game().playerRecords[1].colour);
     placeAllOn(own);  // and the game plays on from there
     if (QTest::currentTestFailed()) return;
+    // A game begun from a saved game replays from it.
+    QVERIFY(!window_->recorder().replay().savedGame.empty());
+    QCOMPARE(QString::fromStdString(playWholeReplay(window_->recorder().replay())), QString());
 
     // Exit asks; No keeps the game, Yes ends it and the window stays open.
     quitAnswer_ = QStringLiteral("&No");

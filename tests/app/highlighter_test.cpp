@@ -142,7 +142,8 @@ void HighlighterTest::refreshRepaintsTheBoxEvenWhenTheColourWasRight()
     QCOMPARE(counter_.paints, 1);
     const Territory& t6 = game_->territories[6];
     const MapView v = widget_->view();
-    QVERIFY(counter_.area.boundingRect().contains(QPoint(v.toWindowX(t6.boxLeft), v.toWindowY(t6.boxTop))));
+    // The territory's own pixels and its number, not the whole window.
+    QVERIFY(counter_.area.contains(QPoint(v.toWindowX(t6.labelX), v.toWindowY(t6.labelY))));
     QVERIFY(counter_.area.boundingRect().width() < 200);
 
     game_->territories[6].owner = 1;

@@ -201,9 +201,9 @@ void MainWindowTest::menuBarHasTheFiveMenus()
     QStringList file;
     for (QAction* a : window.menuBar()->actions().first()->menu()->actions())
         file << (a->isSeparator() ? QStringLiteral("-") : a->text());
-    QCOMPARE(file,
-             (QStringList{"New Game", "Load Game", "Save Game", "Load Campaign", "-", "Restart Current Game",
-                          "-", "Create a Campaign", "Save Configuration", "Copy Map to Clipboard", "E&xit"}));
+    QCOMPARE(file, (QStringList{"New Game", "Load Game", "Save Game", "Load Campaign", "-",
+                                "Restart Current Game", "-", "Create a Campaign", "Save Configuration",
+                                "Copy Map to Clipboard", "E&xit", "-", "Save Replay", "Watch Replay"}));
     QStringList statistics;
     for (QAction* a : window.menuBar()->actions()[2]->menu()->actions())
         statistics << (a->isSeparator() ? QStringLiteral("-") : a->text());

@@ -3,6 +3,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "map/frame_cache.h"
 #include "map/map_files.h"
 #include "map/map_painter.h"
 #include "map/palette.h"
@@ -25,11 +26,14 @@ private slots:
     void fullPaintMatchesThePlainWay();
     void repaintedRectanglesMatchTheFullPaint();
     void flashedBoxShowsWhatAFullPaintShows();
+    void ratioTwoPaintsWholeDevicePixels();
+    void frameCacheLeavesThePixelsOfADirectPaint();
 
 private:
-    QImage paint(const MapView& v, QSize client);
-    QImage plainPaint(const MapView& v, QSize client);
+    QImage paint(const MapView& v, QSize client, int ratio = 1);
+    QImage plainPaint(const MapView& v, QSize client, int ratio = 1);
     void repaint(QImage& target, const MapView& v, const QRect& dirty);
+    void repaintFromCache(QImage& target, FrameCache& cache, const MapView& v, const QRegion& dirty);
 
     std::unique_ptr<Game> game_ = std::make_unique<Game>();
     MapImage image_;
@@ -47,18 +51,19 @@ void MapPainterTest::initTestCase()
     recolourTerritories(g, image_, -1);
 }
 
-QImage MapPainterTest::paint(const MapView& v, QSize client)
+QImage MapPainterTest::paint(const MapView& v, QSize client, int ratio)
 {
-    QImage target(client, QImage::Format_ARGB32_Premultiplied);
+    QImage target(client * ratio, QImage::Format_ARGB32_Premultiplied);
+    target.setDevicePixelRatio(ratio);
     target.fill(Qt::magenta);
-    repaint(target, v, target.rect());
+    repaint(target, v, QRect(QPoint(0, 0), client));
     return target;
 }
 
 // What the widget does for a repaint of dirty.
 void MapPainterTest::repaint(QImage& target, const MapView& v, const QRect& dirty)
 {
-    const MapFrame frame{v, target.size(), image_.mapWidth, image_.mapHeight};
+    const MapFrame frame{v, target.deviceIndependentSize().toSize(), image_.mapWidth, image_.mapHeight};
     QPainter p(&target);
     p.setClipRect(dirty);
     paintMapMargins(p, frame);
@@ -67,10 +72,27 @@ void MapPainterTest::repaint(QImage& target, const MapView& v, const QRect& dirt
     paintMapLabels(p, *game_, image_, v, &sprites_, dirty);
 }
 
+// What the widget does with its frame cache.
+void MapPainterTest::repaintFromCache(QImage& target, FrameCache& cache, const MapView& v,
+                                      const QRegion& dirty)
+{
+    const MapFrame frame{v, target.deviceIndependentSize().toSize(), image_.mapWidth, image_.mapHeight};
+    const QImage& rgb = raster_.sync(*game_, image_);
+    cache.update(frame, wholePixelRatio(&target), raster_, rgb, *game_, image_);
+    QPainter p(&target);
+    p.setClipRegion(dirty);
+    cache.paint(p, dirty, true);
+    p.setFont(QApplication::font());
+    paintMapLabels(p, *game_, image_, v, &sprites_, dirty.boundingRect());
+}
+
 // Each margin strip at its full length, the picture pixel by pixel through the
 // window-to-map transform, every label (from sprites drawn afresh, so a sprite
 // kept from an earlier paint must look like a new one).
-QImage MapPainterTest::plainPaint(const MapView& v, QSize client)
+// At ratio r each logical pixel of the margins and the bevel is an r x r
+// block, each device pixel of the picture shows map pixel
+// (device x + r * scroll) * 100 / (r * zoom).
+QImage MapPainterTest::plainPaint(const MapView& v, QSize client, int ratio)
 {
     QImage out(client, QImage::Format_ARGB32_Premultiplied);
     out.fill(Qt::magenta);
@@ -94,11 +116,15 @@ QImage MapPainterTest::plainPaint(const MapView& v, QSize client)
         }
     }
     p.end();
+    if (ratio != 1) out = out.scaled(client * ratio);  // nearest neighbour: whole blocks
+    out.setDevicePixelRatio(ratio);
     const QImage& rgb = raster_.sync(*game_, image_);
-    for (int y = std::max(0, -sy); y < std::min(ch, bottom); ++y) {
+    const int r = ratio, z = v.zoomPercent * r;
+    for (int y = std::max(0, -sy) * r; y < std::min(ch, bottom) * r; ++y) {
         auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
-        const auto* src = reinterpret_cast<const QRgb*>(rgb.constScanLine(v.toMapY(y)));
-        for (int x = std::max(0, -sx); x < std::min(cw, right); ++x) line[x] = src[v.toMapX(x)];
+        const auto* src = reinterpret_cast<const QRgb*>(rgb.constScanLine((y + sy * r) * 100 / z));
+        for (int x = std::max(0, -sx) * r; x < std::min(cw, right) * r; ++x)
+            line[x] = src[(x + sx * r) * 100 / z];
     }
     p.begin(&out);
     p.setFont(QApplication::font());
@@ -183,6 +209,60 @@ void MapPainterTest::flashedBoxShowsWhatAFullPaintShows()
                      qPrintable(QString("territory %1, ").arg(t) + describe(v, client)));
             image_.colourTable[territorySlot(t)] = owner;
             repaint(target, v, box & target.rect());
+        }
+    }
+}
+
+// At two device pixels to the logical pixel the map is scaled once, straight
+// to device pixels, and margins, bevel and labels are drawn at that density.
+void MapPainterTest::ratioTwoPaintsWholeDevicePixels()
+{
+    for (QSize client : {QSize(1920, 1080), QSize(333, 201)}) {
+        for (int zoom : {20, 50, 66, 75, 90, 100, 150, 200, 400, 1000}) {
+            for (double fraction : {0.0, 0.37}) {
+                const MapView v = viewAt(image_, client, zoom, fraction);
+                QVERIFY2(paint(v, client, 2) == plainPaint(v, client, 2), qPrintable(describe(v, client)));
+            }
+        }
+    }
+}
+
+// The cache is redrawn for a new view and only at a territory's own pixels
+// for a new colour, and a flash repaints just the territory's region; either
+// way the window shows what a direct paint shows.
+void MapPainterTest::frameCacheLeavesThePixelsOfADirectPaint()
+{
+    const QSize client(800, 600);
+    for (int ratio : {1, 2}) {
+        FrameCache cache;
+        QImage target(client * ratio, QImage::Format_ARGB32_Premultiplied);
+        target.setDevicePixelRatio(ratio);
+        target.fill(Qt::magenta);
+        for (int zoom : {50, 66, 100, 150, 200, 1000}) {
+            const MapView v = viewAt(image_, client, zoom, 0.5);
+            repaintFromCache(target, cache, v, QRect(QPoint(0, 0), client));
+            QCOMPARE(cache.lastUpdateScope(), 2);
+            QVERIFY2(target == plainPaint(v, client, ratio), qPrintable(describe(v, client)));
+            const MapFrame frame{v, client, image_.mapWidth, image_.mapHeight};
+            for (int t = 1; t <= game_->territoryCount; t += 5) {
+                const Rgb owner = image_.colourTable[territorySlot(t)];
+                const int armies = game_->territories[t].armies;
+                // The flash colour with a number of seven digits, then back.
+                for (const Rgb colour : {image_.colourTable[Flash], owner}) {
+                    image_.colourTable[territorySlot(t)] = colour;
+                    game_->territories[t].armies = colour == owner ? armies : armies + 1'000'000;
+                    const QRegion own =
+                        FrameCache::territoryRegion(frame, ratio, *game_, image_, t, QApplication::font());
+                    repaintFromCache(target, cache, v, own);
+                    const QString what = QString("ratio %1, territory %2, ").arg(ratio).arg(t);
+                    QVERIFY2(cache.lastUpdateScope() == 1, qPrintable(what + describe(v, client)));
+                    QVERIFY2(target == plainPaint(v, client, ratio), qPrintable(what + describe(v, client)));
+                }
+            }
+            // A whole repaint with nothing changed leaves the cache as it is.
+            repaintFromCache(target, cache, v, QRect(QPoint(0, 0), client));
+            QCOMPARE(cache.lastUpdateScope(), 0);
+            QVERIFY(target == plainPaint(v, client, ratio));
         }
     }
 }

@@ -10,7 +10,8 @@ set(layer_probe_headers
   rules=rules/turn_phases.h
   computer=computer/computer_turn.h
   persistence=persistence/saved_game.h
-  stats=stats/statistics.h)
+  stats=stats/statistics.h
+  replay=replay/replay_file.h)
 
 # orvantis_layering_case(layer "own folder..." folder-it-sees...)
 function(orvantis_layering_case layer own)
@@ -40,3 +41,4 @@ orvantis_layering_case(map map model port)
 orvantis_layering_case(rules "rules;computer" model port map)
 orvantis_layering_case(persistence persistence model port map rules computer)
 orvantis_layering_case(stats stats model port map rules computer)
+orvantis_layering_case(replay replay model port map rules computer persistence)

@@ -1,6 +1,6 @@
 # orvantis-sim on the built-in maps: traces repeat for a seed, checked
 # batches finish, bad options are refused with exit 2, saved games play on as
-# the game they were saved from.
+# the game they were saved from, a replay ends on the position it records.
 if(TARGET orvantis-sim)
   find_package(Python3 REQUIRED COMPONENTS Interpreter)
   set(sim_scripts ${CMAKE_CURRENT_LIST_DIR}/sim_scripts)
@@ -26,6 +26,9 @@ if(TARGET orvantis-sim)
             australia 17 1 22 550 1300 1870)
   add_test(NAME sim.RefusesBadSavedGames
     COMMAND ${Python3_EXECUTABLE} ${sim_saves} bad-files $<TARGET_FILE:orvantis-sim> ${CMAKE_CURRENT_BINARY_DIR})
+  add_test(NAME sim.ReplayEndsOnItsFinalPosition
+    COMMAND ${Python3_EXECUTABLE} ${sim_scripts}/replay.py $<TARGET_FILE:orvantis-sim>
+            ${PROJECT_SOURCE_DIR}/tests/data/replays/four-computers.replay ${CMAKE_CURRENT_BINARY_DIR}/replay)
   add_test(NAME sim.RefusesBadOptions
     COMMAND ${CMAKE_COMMAND} -DSIM=$<TARGET_FILE:orvantis-sim> -DWORK=${CMAKE_CURRENT_BINARY_DIR}
             -P ${sim_scripts}/bad_options.cmake)

@@ -6,6 +6,9 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -13,6 +16,8 @@
 #include "map/palette_ops.h"
 #include "persistence/saved_game.h"
 #include "port/quiet_ui.h"
+#include "replay/replay_file.h"
+#include "replay/replay_player.h"
 #include "sim_options.h"
 #include "sim_run.h"
 #include "sim_setup.h"
@@ -143,6 +148,27 @@ int playMany(const Options& o, const Game& prepared, int seat)
     return status;
 }
 
+// A recorded game played again; its trace ends on the position the game
+// stood in when its replay was saved.
+int playReplay(const Options& o)
+{
+    std::ifstream in(o.replay, std::ios::binary);
+    if (!in) return fail("cannot read replay " + o.replay);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    Replay replay;
+    std::string reason;
+    if (!parseReplay(text, replay, reason))
+        return fail(o.replay + ": " + replayRefusal("it is damaged (" + reason + ")"));
+    ReplaySummary summary;
+    const std::string failure = playWholeReplay(replay, o.trace ? stdout : nullptr, &summary);
+    std::fflush(stdout);
+    if (!failure.empty()) return fail(o.replay + ": " + replayRefusal(failure));
+    if (!o.trace)
+        std::printf("END replayed steps=%lld rounds=%d\n", static_cast<long long>(summary.steps),
+                    summary.lastRound);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -168,6 +194,7 @@ int main(int argc, char** argv)
         if (args.empty() || error.rfind("unknown option", 0) == 0) std::fputs(kUsage, stderr);
         return fail(error);
     }
+    if (!options->replay.empty()) return playReplay(*options);
     auto prepared = prepareGame(*options, error);
     if (!prepared.game) return fail(error);
     return options->games ? playMany(*options, *prepared.game, prepared.seat) : playOne(*options, prepared);

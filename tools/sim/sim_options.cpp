@@ -47,6 +47,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             if (!value(o.config)) return std::nullopt;
         } else if (a == "--load") {
             if (!value(o.load)) return std::nullopt;
+        } else if (a == "--replay") {
+            if (!value(o.replay)) return std::nullopt;
         } else if (a == "--campaign") {
             if (!value(o.campaign)) return std::nullopt;
         } else if (a == "--scenario" || a == "--seat-intelligence") {
@@ -90,6 +92,13 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             error = "unknown option " + a;
             return std::nullopt;
         }
+    }
+    if (!o.replay.empty()) {
+        // The replay holds its map, its settings and its generator.
+        if (!o.map.empty() || !o.load.empty() || !o.campaign.empty() || !o.config.empty() || o.seed ||
+            o.games || o.saveAfter > 0 || sawJobs)
+            return error = "--replay takes only --trace and --check", std::nullopt;
+        return o;
     }
     const int sources = !o.load.empty() + !o.map.empty() + !o.campaign.empty();
     if (sources > 1) return error = "give one of --map, --load and --campaign", std::nullopt;

@@ -12,6 +12,7 @@ struct Options {
     std::string config;        // empty: the defaults
     std::string load;          // a saved game to start from instead of New Game
     std::string campaign;      // a campaign file whose scenario to start from
+    std::string replay;        // a replay file to play instead of a game of computers
     int scenario = 1;          // counted from 1
     int seatIntelligence = 7;  // the computer player that takes the human's seat
     int64_t saveAfter = 0;     // 0: never save
@@ -35,7 +36,8 @@ inline constexpr const char* kUsage =
     "       --load FILE in place of --map and --config starts from a saved game; --seed then sets the\n"
     "       generator after loading\n"
     "       --campaign FILE --scenario N [--seat-intelligence K] starts from scenario N (from 1) of a\n"
-    "       campaign, the human's seat taken by a balanced computer player of intelligence K (default 7)\n";
+    "       campaign, the human's seat taken by a balanced computer player of intelligence K (default 7)\n"
+    "       orvantis-sim --replay FILE [--trace] plays a recorded game again, humans' answers and all\n";
 
 // What --help prints: the usage, every option and examples.
 inline constexpr const char* kHelp =

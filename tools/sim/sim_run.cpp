@@ -4,6 +4,7 @@
 
 #include "model/model_ops.h"
 #include "port/quiet_ui.h"
+#include "replay/position_line.h"
 #include "rules/game_step.h"
 
 namespace orv::sim {
@@ -20,17 +21,7 @@ constexpr bool kCheckEveryStep = true;
 
 void traceStep(std::FILE* out, const Game& g, int64_t step)
 {
-    std::string line = std::to_string(step) + ' ' + std::to_string(g.state.roundNumber) + ' ' +
-                       std::to_string(g.state.currentPlayer) + ' ' +
-                       std::to_string(static_cast<int32_t>(g.state.gamePhase)) + ' ' +
-                       std::to_string(g.state.armiesToPlace);
-    for (int t = 1; t <= g.territoryCount; ++t) {
-        line += ' ';
-        line += std::to_string(g.territories[t].owner);
-        line += ':';
-        line += std::to_string(g.territories[t].armies);
-    }
-    line += '\n';
+    const std::string line = positionLine(g, step) + '\n';
     std::fputs(line.c_str(), out);
 }
 

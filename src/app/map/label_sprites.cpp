@@ -36,6 +36,13 @@ void drawContinentMarker(QPainter& p, const QRect& box, const QString& text, con
     p.drawText(box, kTextFlags, text);
 }
 
+QRect armyNumberReach(const QFont& font, const QRect& box, const QString& text)
+{
+    // The sprite's own bounds, and a pixel for rounding at a fractional ratio.
+    const QRect bounds = QFontMetrics(font).boundingRect(box, kTextFlags, text);
+    return bounds.adjusted(-kSpriteMargin - 1, -kSpriteMargin - 1, kSpriteMargin + 1, kSpriteMargin + 1);
+}
+
 size_t qHash(const LabelSprites::Key& key, size_t seed)
 {
     return qHashMulti(seed, key.text, key.font, key.box.width(), key.box.height(), key.ink, key.back,

@@ -14,6 +14,10 @@ namespace orv {
 void drawArmyNumber(QPainter& p, const QRect& box, const QString& text, const QColor& ink,
                     const QColor& halo);
 
+// Every pixel an army number text drawn in box (directly or from a sprite)
+// can touch, in font.
+QRect armyNumberReach(const QFont& font, const QRect& box, const QString& text);
+
 // A continent value centred in box, in the painter's font and ink; with a
 // circle, first an ellipse inscribed in box, outlined in ink and filled.
 void drawContinentMarker(QPainter& p, const QRect& box, const QString& text, const QColor& ink,

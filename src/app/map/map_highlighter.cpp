@@ -22,11 +22,7 @@ bool MapHighlighter::currentPlayerIsHuman() const
 void MapHighlighter::repaintTerritory(int t)
 {
     if (!isTerritory(game_, t)) return;
-    const Territory& terr = game_.territories[t];
-    const MapView v = widget_.view();
-    const QRect box(QPoint(v.toWindowX(terr.boxLeft), v.toWindowY(terr.boxTop)),
-                    QPoint(v.toWindowX(terr.boxRight) - 1, v.toWindowY(terr.boxBottom) - 1));
-    widget_.repaintNow(box);
+    widget_.repaintTerritory(t);
 }
 
 void MapHighlighter::refreshTerritoryColors(int t)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 #include <vector>
 
 #include "map/contrast.h"
@@ -99,22 +100,48 @@ void repeatPixels(const QRgb* src, const std::vector<int>& column, QRgb* dst)
 // At a whole-number zoom k every map pixel covers exactly k window pixels of
 // a row: written as fixed runs, a row needs no per-pixel lookup.
 using RowScaler = void (*)(const QRgb*, const std::vector<int>&, QRgb*);
-constexpr RowScaler kRuns[] = {nullptr,         nullptr,         repeatPixels<2>, repeatPixels<3>,
-                               repeatPixels<4>, repeatPixels<5>, repeatPixels<6>, repeatPixels<7>,
-                               repeatPixels<8>, repeatPixels<9>, repeatPixels<10>};
+template <size_t... K>
+constexpr std::array<RowScaler, sizeof...(K)> runScalers(std::index_sequence<K...>)
+{
+    return {(K < 2 ? nullptr : &repeatPixels<int(K < 2 ? 2 : K)>)...};
+}
+// Up to 20: zoom 1000 % on a screen of two device pixels to the logical one.
+constexpr auto kRuns = runScalers(std::make_index_sequence<21>());
 
 }  // namespace
+
+int wholePixelRatio(const QPaintDevice* device)
+{
+    const qreal ratio = device ? device->devicePixelRatio() : 1.0;
+    const int whole = qRound(ratio);
+    return whole >= 1 && whole <= 4 && qFuzzyCompare(ratio, qreal(whole)) ? whole : 1;
+}
 
 void drawMapPicture(QPainter& p, const QImage& rgb, const MapFrame& f, const QRect& dirty)
 {
     if (rgb.isNull() || f.view.zoomPercent <= 0) return;
-    const QRect target = dirty & f.mapRect() & QRect(QPoint(0, 0), f.client);
-    if (target.isEmpty()) return;
-    const int z = f.view.zoomPercent;
-    const int sx = f.view.scrollX;
-    const int sy = f.view.scrollY;
+    const QRect logical = dirty & f.mapRect() & QRect(QPoint(0, 0), f.client);
+    if (logical.isEmpty()) return;
+    // On a screen of two (three, four) device pixels to the logical one, the
+    // picture is scaled straight to device pixels: zoom z at ratio r is zoom
+    // z * r in device pixels, so every map pixel covers whole device pixels
+    // and nothing is scaled a second time. A click at a logical pixel still
+    // hits the map pixel shown in its top-left device pixel.
+    const int r = wholePixelRatio(p.device());
+    const int z = f.view.zoomPercent * r;
+    const int sx = f.view.scrollX * r;
+    const int sy = f.view.scrollY * r;
+    const QRect target(logical.topLeft() * r, logical.size() * r);
+    // Drawn in device pixels: the painter scaled back by the ratio, so Qt
+    // copies the rows it is given instead of scaling them again.
+    const bool scaled = r != 1;
+    if (scaled) {
+        p.save();
+        p.scale(1.0 / r, 1.0 / r);
+    }
     if (z == 100) {
         p.drawImage(target.topLeft(), rgb, target.translated(sx, sy));
+        if (scaled) p.restore();
         return;
     }
     // Scaled by hand with the window-to-map transform, so what is drawn at a
@@ -127,7 +154,7 @@ void drawMapPicture(QPainter& p, const QImage& rgb, const MapFrame& f, const QRe
     std::vector<int> column(static_cast<size_t>(target.width()));
     for (int i = 0; i < target.width(); ++i)
         column[i] = std::min(rgb.width() - 1, (target.x() + i + sx) * 100 / z);
-    const RowScaler runs = z % 100 == 0 && z / 100 <= 10 ? kRuns[z / 100] : nullptr;
+    const RowScaler runs = z % 100 == 0 && z / 100 < int(kRuns.size()) ? kRuns[z / 100] : nullptr;
     auto scaleRow = [&](const QRgb* src, QRgb* dst) {
         if (runs) return runs(src, column, dst);
         for (size_t i = 0; i < column.size(); ++i) dst[i] = src[column[i]];
@@ -149,6 +176,40 @@ void drawMapPicture(QPainter& p, const QImage& rgb, const MapFrame& f, const QRe
         }
         p.drawImage(QPoint(target.x(), target.y() + band), buffer, QRect(0, 0, target.width(), rows));
     }
+    if (scaled) p.restore();
+}
+
+LabelReach::LabelReach(const QFont& font)
+{
+    QFont largest = font;
+    largest.setBold(true);
+    largest.setPixelSize(std::max(20, QFontMetrics(font).height()));
+    const QFontMetrics metrics(largest);
+    glyphWidth_ = metrics.maxWidth();
+    lineHeight_ = metrics.height();
+}
+
+QRect LabelReach::around(const QRect& box, int characters) const
+{
+    const int margin = characters * glyphWidth_ + lineHeight_;
+    return box.adjusted(-margin, -margin, margin, margin);
+}
+
+QFont armyNumberFont(const QFont& base, int zoom)
+{
+    // Numbers grow with the zoom, within what a territory has room for.
+    QFont numbers = base;
+    numbers.setBold(true);
+    numbers.setPixelSize(std::clamp(13 * zoom / 100, 11, 20));
+    return numbers;
+}
+
+QRect armyNumberBox(const Territory& terr, const MapView& view)
+{
+    const int z = view.zoomPercent;
+    return QRect(
+        QPoint((terr.labelX - 3) * z / 100 - view.scrollX, (terr.labelY - 3) * z / 100 - view.scrollY),
+        QPoint((terr.labelX + 3) * z / 100 - view.scrollX, (terr.labelY + 3) * z / 100 - view.scrollY));
 }
 
 void paintMapLabels(QPainter& p, const Game& g, const MapImage& image, const MapView& view,
@@ -156,35 +217,22 @@ void paintMapLabels(QPainter& p, const Game& g, const MapImage& image, const Map
 {
     const int z = view.zoomPercent;
     // Laying out a text costs far more than testing whether it can reach the
-    // dirty rectangle. A number of n digits is at most n widest glyphs wide
-    // and one line high (plus its one-pixel halo), centred on its box; the margin
-    // below is twice that, measured in the largest font the labels use.
-    QFont largest = p.font();
-    largest.setBold(true);
-    largest.setPixelSize(std::max(20, QFontMetrics(p.font()).height()));
-    const QFontMetrics metrics(largest);
+    // dirty rectangle.
+    const LabelReach reach(p.font());
     auto misses = [&](const QRect& box, const QString& text) {
-        if (dirty.isNull()) return false;
-        const int margin = static_cast<int>(text.size()) * metrics.maxWidth() + metrics.height();
-        return !box.adjusted(-margin, -margin, margin, margin).intersects(dirty);
+        return !dirty.isNull() && !reach.around(box, static_cast<int>(text.size())).intersects(dirty);
     };
     const auto& table = image.colourTable;
     const auto owners = soleOwners(g);
-    // Numbers grow with the zoom, within what a territory has room for.
     QFont markerFont = p.font();
     markerFont.setBold(true);
-    QFont numbers = markerFont;
-    numbers.setPixelSize(std::clamp(13 * z / 100, 11, 20));
-    numbers.setBold(true);
-    p.setFont(numbers);
+    p.setFont(armyNumberFont(p.font(), z));
     for (int t = 1; t <= g.territoryCount; ++t) {
         const Territory& terr = g.territories[t];
         if (terr.owner < 1 || territoryHidden(g, t)) continue;
         const bool selected =
             t == g.state.fromTerritory || t == g.state.toTerritory || t == g.state.markedTerritory;
-        const QRect box(
-            QPoint((terr.labelX - 3) * z / 100 - view.scrollX, (terr.labelY - 3) * z / 100 - view.scrollY),
-            QPoint((terr.labelX + 3) * z / 100 - view.scrollX, (terr.labelY + 3) * z / 100 - view.scrollY));
+        const QRect box = armyNumberBox(terr, view);
         const QString number = QString::number(terr.armies);
         if (misses(box, number)) continue;
         const QColor ink = readableInk(toQColor(table[selected ? Highlight : ArmyNumbers]),

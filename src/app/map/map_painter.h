@@ -31,9 +31,33 @@ inline const QColor kMarginGrey(96, 96, 96);
 // its right and below, a six-pixel bevel frame.
 void paintMapMargins(QPainter& p, const MapFrame& f);
 
-// The picture, nearest neighbour, inside dirty only. Every window pixel shows
+// The device's pixels to a logical pixel when that is a whole number (1 to
+// 4), else 1: a fractional ratio is left to Qt's scaling.
+int wholePixelRatio(const QPaintDevice* device);
+
+// The picture, nearest neighbour, inside dirty only, at whole device pixels.
+// Every window pixel (the top-left device pixel of each logical one) shows
 // the map pixel the hit test reads there.
 void drawMapPicture(QPainter& p, const QImage& rgb, const MapFrame& f, const QRect& dirty);
+
+// The font of the army numbers at a zoom, from the widget's font.
+QFont armyNumberFont(const QFont& base, int zoom);
+
+// The box an army number is centred in.
+QRect armyNumberBox(const Territory& terr, const MapView& view);
+
+// Where a label centred on a box may reach: a text of n characters is at
+// most n widest glyphs wide and one line high (plus its one-pixel halo),
+// measured in the largest font the labels use; the margin is twice that.
+class LabelReach {
+public:
+    explicit LabelReach(const QFont& font);
+    QRect around(const QRect& box, int characters) const;
+
+private:
+    int glyphWidth_ = 0;
+    int lineHeight_ = 0;
+};
 
 // Army numbers and continent value markers, in the live table's colours.
 // Only those that can reach dirty are drawn (all of them for a null dirty);

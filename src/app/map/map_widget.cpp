@@ -1,12 +1,14 @@
 #include "map/map_widget.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QToolTip>
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 
 #include "map/hit_test.h"
@@ -181,6 +183,14 @@ void MapWidget::repaintNow(const QRect& windowRect)
     if (!r.isEmpty()) viewport()->repaint(r);
 }
 
+void MapWidget::repaintTerritory(int t)
+{
+    const MapFrame frame{view(), clientSize(), image_.mapWidth, image_.mapHeight};
+    const QRegion region =
+        FrameCache::territoryRegion(frame, wholePixelRatio(viewport()), game_, image_, t, font());
+    if (!region.isEmpty()) viewport()->repaint(region);
+}
+
 void MapWidget::repaintLater()
 {
     viewport()->update();
@@ -194,18 +204,41 @@ void MapWidget::addOverlayPoints(const std::vector<QPoint>& windowPoints)
 void MapWidget::paintEvent(QPaintEvent* event)
 {
     QPainter p(viewport());
-    const QRect dirty = event->rect();
     if (game_.display.screenMode == ScreenMode::Map)
-        paintGameMap(p, dirty);
+        paintGameMap(p, event->region());
     else
         paintScreen(p, game_, image_, raster_, screen_, clientSize());
+    p.end();
+    if (game_.display.screenMode == ScreenMode::Title) reportFirstTitlePaint();
+    emit painted();
 }
 
-void MapWidget::paintGameMap(QPainter& p, const QRect& dirty)
+// For the start-up benchmark (bench/startup): with ORVANTIS_REPORT_FIRST_PAINT
+// set, the end of the title screen's first paint is written to the standard
+// output, and the program quits.
+void MapWidget::reportFirstTitlePaint()
 {
+    static const bool wanted = qEnvironmentVariableIsSet("ORVANTIS_REPORT_FIRST_PAINT");
+    static bool reported = false;
+    if (!wanted || reported) return;
+    reported = true;
+    std::fputs("painted\n", stdout);
+    std::fflush(stdout);
+    QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+}
+
+void MapWidget::paintGameMap(QPainter& p, const QRegion& region)
+{
+    const QRect dirty = region.boundingRect();
     const MapFrame frame{view(), clientSize(), image_.mapWidth, image_.mapHeight};
-    if (game_.display.eraseOnRefresh == 1) paintMapMargins(p, frame);
-    drawMapPicture(p, raster_.sync(game_, image_), frame, dirty);
+    const bool margins = game_.display.eraseOnRefresh == 1;
+    const QImage& rgb = raster_.sync(game_, image_);
+    if (rgb.isNull()) {
+        if (margins) paintMapMargins(p, frame);
+    } else {
+        frameCache_.update(frame, wholePixelRatio(viewport()), raster_, rgb, game_, image_);
+        frameCache_.paint(p, region, margins);
+    }
     if (imageOnly_) return;
     p.setFont(font());
     paintMapLabels(p, game_, image_, frame.view, &labelSprites_, dirty);

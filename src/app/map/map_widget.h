@@ -4,6 +4,7 @@
 #include <QImage>
 #include <vector>
 
+#include "map/frame_cache.h"
 #include "map/label_sprites.h"
 #include "map/map_image.h"
 #include "map/map_transform.h"
@@ -42,6 +43,9 @@ public:
     // Paint now, before returning: the whole client area, or r clipped to it.
     void repaintNow();
     void repaintNow(const QRect& windowRect);
+    // Paint now only what territory t's colour or army number can change:
+    // its own pixels and its number's surroundings.
+    void repaintTerritory(int t);
     // Mark for painting at the next turn of the event loop.
     void repaintLater();
 
@@ -73,6 +77,8 @@ public:
 signals:
     // A left-button release that did not end a drag, in client coordinates.
     void mapClicked(QPoint position);
+    // The end of a paint of the client area (for the start-up benchmark).
+    void painted();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -88,11 +94,13 @@ protected:
 private:
     void syncScrollBars();
     void onScrollBar(ScrollAxis to, int value);
-    void paintGameMap(QPainter& p, const QRect& dirty);
+    void paintGameMap(QPainter& p, const QRegion& region);
+    void reportFirstTitlePaint();
 
     Game& game_;
     MapImage& image_;
     ViewRaster raster_;
+    FrameCache frameCache_;
     LabelSprites labelSprites_;
     ScreenAssets screen_;
     std::vector<QPoint> overlay_;

@@ -11,8 +11,10 @@ const QImage& ViewRaster::sync(const Game& g, const MapImage& image)
 {
     lastScope_ = 0;
     if (image.empty()) {
+        if (!rgb_.isNull()) wholeSerial_ = ++serial_;
         rgb_ = QImage();
         valid_ = false;
+        log_.clear();
         return rgb_;
     }
     if (!valid_ || rgb_.width() != image.mapWidth || rgb_.height() != image.mapHeight) {
@@ -53,6 +55,17 @@ void ViewRaster::convertAll(const MapImage& image)
     applied_ = image.colourTable;
     valid_ = true;
     lastScope_ = 2;
+    wholeSerial_ = ++serial_;
+    log_.clear();
+}
+
+bool ViewRaster::changedSince(uint64_t serial, std::vector<int>& territories) const
+{
+    territories.clear();
+    if (wholeSerial_ > serial || forgotten_ > serial) return false;
+    for (auto it = log_.rbegin(); it != log_.rend() && it->first > serial; ++it)
+        territories.push_back(it->second);
+    return true;
 }
 
 bool ViewRaster::convertTerritory(const Game& g, const MapImage& image, int t)
@@ -72,6 +85,13 @@ bool ViewRaster::convertTerritory(const Game& g, const MapImage& image, int t)
             if (src[x] == index) dst[x] = colour;
     }
     applied_[index] = image.colourTable[index];
+    // Whoever has seen less than the older half of a long log must start afresh.
+    constexpr size_t kLogLength = 256;
+    if (log_.size() >= kLogLength) {
+        forgotten_ = log_[kLogLength / 2 - 1].first;
+        log_.erase(log_.begin(), log_.begin() + kLogLength / 2);
+    }
+    log_.emplace_back(++serial_, t);
     return true;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QImage>
+#include <cstdint>
+#include <vector>
 
 #include "map/map_image.h"
 #include "model/game.h"
@@ -22,6 +24,14 @@ public:
     // How much the last sync converted, for tests: 0 nothing, 1 some boxes, 2 all.
     int lastSyncScope() const { return lastScope_; }
 
+    // A count of the changes made to the copy so far, for whoever keeps
+    // pictures made from it (see FrameCache).
+    uint64_t serial() const { return serial_; }
+    // Which territories were re-converted after serial (into territories);
+    // false when the whole picture was converted since, or the changes are
+    // no longer known: then everything made from the copy is stale.
+    bool changedSince(uint64_t serial, std::vector<int>& territories) const;
+
 private:
     void convertAll(const MapImage& image);
     // Returns false when t's box is unusable; the caller then converts all.
@@ -31,6 +41,13 @@ private:
     Palette applied_{};
     bool valid_ = false;
     int lastScope_ = 0;
+    uint64_t serial_ = 0;
+    uint64_t wholeSerial_ = 0;  // the serial of the last whole conversion
+    // The territories converted since then, with the serial of each
+    // conversion, oldest first. Kept short: the older half of a long log
+    // is dropped, up to the serial forgotten_.
+    std::vector<std::pair<uint64_t, int>> log_;
+    uint64_t forgotten_ = 0;
 };
 
 inline QRgb toQRgb(Rgb c)

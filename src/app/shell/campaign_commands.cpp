@@ -38,6 +38,7 @@ bool MainWindow::startLoadedScenario(LoadOutcome outcome)
     ui_->redrawColourButton();
     showStatusPanel(true);
     ui_->refreshStatus();
+    recorder_.beginFromPosition(game_, image_.colourTable);
     return true;
 }
 

@@ -155,6 +155,7 @@ bool MainWindow::startNewGame()
     showStatusPanel(true);
     // The panel opens on the player of the set-up; the steps start from a real one.
     repairLoadedGame(game_);
+    recorder_.beginNewGame(game_);
     return true;
 }
 
@@ -199,6 +200,7 @@ LoadOutcome MainWindow::loadSavedGameAndMap(const std::string& path)
         setWindowTitle(QStringLiteral("Orvantis Round: %1").arg(game_.state.roundNumber));
     showStatusPanel(true);
     ui_->refreshStatus();
+    recorder_.beginFromPosition(game_, image_.colourTable);
     return LoadOutcome::Loaded;
 }
 
@@ -255,6 +257,7 @@ void MainWindow::restartGame()
         });
         if (answer != QtMessages::Answer::Yes) return;
     }
+    recorder_.restart(game_);
     enterPhase(game_, GamePhase::Restart);
     runStep(0);
 }

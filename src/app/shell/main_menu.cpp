@@ -39,6 +39,9 @@ void MainWindow::buildMenus()
     file->addAction(QStringLiteral("Copy Map to Clipboard"), this, &MainWindow::copyMapToClipboard);
     QAction* exit = file->addAction(QStringLiteral("E&xit"), this, &MainWindow::requestExit);
     exit->setShortcuts({QKeySequence(Qt::ALT | Qt::Key_F4), QKeySequence(Qt::CTRL | Qt::Key_Q)});
+    file->addSeparator();
+    file->addAction(QStringLiteral("Save Replay"), this, &MainWindow::saveReplay);
+    file->addAction(QStringLiteral("Watch Replay"), this, &MainWindow::watchReplay);
 
     QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
     options->addAction(QStringLiteral("Game Setup"), this, &MainWindow::openGameSetup);
@@ -113,6 +116,7 @@ void MainWindow::pauseGame()
 {
     if (game_.flags.noGame == 1) return;
     orv::pauseGame(game_);
+    recorder_.pause(game_);
     ui_->refreshStatus();
 }
 

@@ -52,6 +52,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     highlighter_ = std::make_unique<MapHighlighter>(game_, image_, *map_, shell_, blockingPause);
     sounds_ = std::make_unique<SoundPlayer>(game_, shell_);
     ui_ = std::make_unique<QtGameUi>(*this);
+    recordingUi_ = std::make_unique<RecordingGameUi>(*ui_, recorder_);
     game_.flags.busy = 1;
     game_.flags.noGame = 1;
     shell_.windowInactive = 0;
@@ -254,7 +255,7 @@ void MainWindow::tick()
 {
     if (game_.flags.busy || game_.flags.noGame || map_->dragging()) return;
     if (game_.state.gamePhase == GamePhase::Held) {
-        resumePausedGame(game_, *ui_);
+        if (resumePausedGame(game_, *ui_)) recorder_.resume(game_);
         return;
     }
     // In the background the timer's steps come two at a time.
@@ -264,8 +265,14 @@ void MainWindow::tick()
 void MainWindow::runStep(int clicked, bool again)
 {
     const BusyScope busy(game_);
-    gameStep(game_, *ui_, clicked);
-    if (again && game_.flags.noGame == 0) gameStep(game_, *ui_, 0);
+    recorder_.step(game_, clicked);
+    gameStep(game_, *recordingUi_, clicked);
+    recorder_.stepped(game_);
+    if (again && game_.flags.noGame == 0) {
+        recorder_.step(game_, 0);
+        gameStep(game_, *recordingUi_, 0);
+        recorder_.stepped(game_);
+    }
     afterStep();
     cueHumanTurn();
 }
@@ -332,6 +339,7 @@ void MainWindow::onMapClicked(QPoint position)
 
 void MainWindow::leaveGame()
 {
+    recorder_.stop();
     cuedTurn_ = {-1, -1, false};
     setStepTimer(false);
     destroyStatusPanel();

@@ -12,6 +12,7 @@
 #include "model/game.h"
 #include "persistence/campaign_file.h"
 #include "persistence/load_outcome.h"
+#include "replay/replay_recorder.h"
 #include "shell/shell_state.h"
 
 namespace orv {
@@ -118,6 +119,12 @@ public:
     // Information view.
     void presentScenario();
     const Campaign& campaign() const { return campaign_; }
+    // File > "Save Replay" and "Watch Replay" (replay_commands.cpp).
+    void saveReplay();
+    void watchReplay();
+    // Watch Replay on a file already chosen; true when it was played.
+    bool watchReplayFile(const QString& path);
+    const ReplayRecorder& recorder() const { return recorder_; }
     // Save Game's dialog and file; 1 when written. Also the rules' offer to
     // save a game before its first round.
     int saveCurrentGame();
@@ -180,6 +187,9 @@ private:
     bool summaryShown_ = false;  // for the game on the board
     QWidget* logDock_ = nullptr;
     std::unique_ptr<QtGameUi> ui_;
+    // Every game is recorded: the rules' port writes down their answers.
+    ReplayRecorder recorder_;
+    std::unique_ptr<RecordingGameUi> recordingUi_;
     Campaign campaign_;
     uint8_t scenarioPlaying_ = 0;  // the campaign's scenario the loaded game was started from
     QTimer timer_;

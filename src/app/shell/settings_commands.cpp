@@ -60,6 +60,7 @@ void MainWindow::openGameSetup()
         GameSetupDialog dialog(game_, this);
         dialog.exec();
     });
+    recorder_.noteSettings(game_);
     ui_->refreshTerritoryColors(-1);
 }
 
@@ -91,6 +92,7 @@ void MainWindow::openPlayerSetup()
             }
         }
     });
+    recorder_.noteSettings(game_);
     if (game_.flags.noGame == 0) ui_->refreshTerritoryColors(-1);
     // The panel's button shows the current player's name and colour.
     ui_->redrawColourButton();
@@ -104,6 +106,7 @@ void MainWindow::openDisplaySettings()
         DisplayDialog dialog(game_, this);
         dialog.exec();
     });
+    recorder_.noteSettings(game_);
     if (game_.display.zoomPercent != oldZoom) map_->updateScrollRanges();
     if (game_.flags.noGame == 0 && game_.display.stepIntervalMs != oldInterval) setStepTimer(true);
     map_->repaintNow();
@@ -115,6 +118,7 @@ void MainWindow::openSoundSettings()
         SoundDialog dialog(game_.sounds, this);
         dialog.exec();
     });
+    recorder_.noteSettings(game_);
 }
 
 void MainWindow::openMapColors()
