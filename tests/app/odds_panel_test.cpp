@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QtTest>
 
@@ -272,6 +273,14 @@ void OddsPanelTest::turnLineAndSummaryFollowTheGame()
     QCOMPARE(g.state.gamePhase, GamePhase::GameWon);  // the won game waits for Exit as always
     if (const QByteArray dir = qgetenv("ORVANTIS_SCREENSHOTS"); !dir.isEmpty())
         summary->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/game-summary.png"));
+    // Its Save Replay button asks the window for the replay (the window's own
+    // answer, a file dialog, is left out here).
+    QObject::disconnect(summary, &GameSummaryDialog::saveReplayRequested, window_, nullptr);
+    QSignalSpy saveReplay(summary, &GameSummaryDialog::saveReplayRequested);
+    auto* saveButton = summary->findChild<QPushButton*>(QStringLiteral("saveReplayButton"));
+    QVERIFY(saveButton && saveButton->text() == QStringLiteral("Save Replay"));
+    saveButton->click();
+    QCOMPARE(saveReplay.count(), 1);
     summary->close();
     window_->afterStep();
     QVERIFY(window_->gameSummary() == nullptr || !window_->gameSummary()->isVisible());  // once a game

@@ -62,6 +62,7 @@ GameSummaryDialog::GameSummaryDialog(const Game& g, QWidget* parent)
     ui_->standings->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(ui_->statisticsButton, &QPushButton::clicked, this, &GameSummaryDialog::statisticsRequested);
     connect(ui_->graphsButton, &QPushButton::clicked, this, &GameSummaryDialog::graphsRequested);
+    connect(ui_->saveReplayButton, &QPushButton::clicked, this, &GameSummaryDialog::saveReplayRequested);
     connect(ui_->newGameButton, &QPushButton::clicked, this, [this] {
         close();
         emit newGameRequested();

@@ -12,7 +12,8 @@ class GameSummaryDialog;
 namespace orv {
 
 // Shown once when a game is won: the winner and the round, the final
-// standings, and the way on to the statistics, the graphs or a new game.
+// standings, and the way on to the statistics, the graphs, saving the
+// game's replay or a new game.
 // It leaves the game alone: the won game waits for Exit as always.
 class GameSummaryDialog : public QDialog {
     Q_OBJECT
@@ -27,6 +28,7 @@ public:
 signals:
     void statisticsRequested();
     void graphsRequested();
+    void saveReplayRequested();
     void newGameRequested();
 
 private:

@@ -291,6 +291,8 @@ void MainWindow::afterStep()
     connect(summary_, &GameSummaryDialog::statisticsRequested, views,
             &StatisticsCommands::showPlayerStatistics);
     connect(summary_, &GameSummaryDialog::graphsRequested, views, &StatisticsCommands::showPlayerStandings);
+    connect(summary_, &GameSummaryDialog::saveReplayRequested, this, &MainWindow::saveReplay,
+            Qt::QueuedConnection);
     connect(summary_, &GameSummaryDialog::newGameRequested, this, &MainWindow::newGame, Qt::QueuedConnection);
     summary_->show();
 }
