@@ -4,12 +4,14 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QtTest>
 
 #include <functional>
 
+#include "map/map_names.h"
 #include "map/map_widget.h"
 #include "model/model_ops.h"
 #include "port/quiet_ui.h"
@@ -226,6 +228,15 @@ void OddsPanelTest::battleLogListsTheAttacksAndSavesThem()
     QVERIFY(lines.size() >= 2);
     QVERIFY2(lines[0].startsWith(QStringLiteral("Round 1: ")) && lines[0].contains(QStringLiteral("dice ")),
              qPrintable(lines[0]));
+    // Territories go by the built-in map's own names, not numbers.
+    const QRegularExpressionMatch attacker =
+        QRegularExpression(QStringLiteral("\\(([^,()]+), 30 armies\\) attacks")).match(lines[0]);
+    QVERIFY2(attacker.hasMatch(), qPrintable(lines[0]));
+    bool named = false;
+    for (int t = 1; t <= g.territoryCount; ++t)
+        named = named || (mapNames().territory(t) == attacker.captured(1) &&
+                          attacker.captured(1) != QStringLiteral("Territory %1").arg(t));
+    QVERIFY2(named, qPrintable(lines[0]));
     QCOMPARE(window_->battleLog().findChild<QPlainTextEdit*>()->accessibleName(),
              QStringLiteral("Battle Log"));
     QVERIFY(window_->oddsPanel()->isVisible());

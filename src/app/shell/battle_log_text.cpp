@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <cstring>
 
+#include "map/map_names.h"
 #include "model/model_ops.h"
 
 namespace orv {
@@ -16,6 +17,12 @@ QString playerName(const Game& g, int p)
     const QString text =
         QString::fromLatin1(name.data(), static_cast<int>(strnlen(name.data(), name.size())));
     return text.isEmpty() ? QStringLiteral("Player %1").arg(p) : text;
+}
+
+// The map's own name for t where it ships one, "Territory 12" otherwise.
+QString territoryName(int t)
+{
+    return mapNames().territory(t);
 }
 
 QString armies(int n)
@@ -74,13 +81,12 @@ QString resultText(const Game& g, const GameLogEntry& e)
 {
     switch (e.result) {
         case LogResult::Captured:
-            return QStringLiteral("territory %1 captured").arg(e.target);
+            return QStringLiteral("%1 captured").arg(territoryName(e.target));
         case LogResult::Eliminated:
-            return QStringLiteral("territory %1 captured, %2 eliminated")
-                .arg(e.target)
-                .arg(playerName(g, e.opponent));
+            return QStringLiteral("%1 captured, %2 eliminated")
+                .arg(territoryName(e.target), playerName(g, e.opponent));
         case LogResult::Won:
-            return QStringLiteral("territory %1 captured, the game is won").arg(e.target);
+            return QStringLiteral("%1 captured, the game is won").arg(territoryName(e.target));
         case LogResult::Fought:
             break;
     }
@@ -96,19 +102,17 @@ QString battleLogLine(const Game& g, const GameLogEntry& e)
         case LogKind::Battle: {
             int won = 0;
             for (bool w : e.exchanges) won += w ? 1 : 0;
-            return round +
-                   QStringLiteral(
-                       "%1 (territory %2, %3) attacks %4 (territory %5, %6): %7; %8 won, %9 lost; %10.")
-                       .arg(playerName(g, e.player))
-                       .arg(e.territory)
-                       .arg(armies(e.attackerBefore))
-                       .arg(playerName(g, e.opponent))
-                       .arg(e.target)
-                       .arg(armies(e.defenderBefore))
-                       .arg(drawsText(e))
-                       .arg(won)
-                       .arg(static_cast<int>(e.exchanges.size()) - won)
-                       .arg(resultText(g, e));
+            return round + QStringLiteral("%1 (%2, %3) attacks %4 (%5, %6): %7; %8 won, %9 lost; %10.")
+                               .arg(playerName(g, e.player))
+                               .arg(territoryName(e.territory))
+                               .arg(armies(e.attackerBefore))
+                               .arg(playerName(g, e.opponent))
+                               .arg(territoryName(e.target))
+                               .arg(armies(e.defenderBefore))
+                               .arg(drawsText(e))
+                               .arg(won)
+                               .arg(static_cast<int>(e.exchanges.size()) - won)
+                               .arg(resultText(g, e));
         }
         case LogKind::Bonus:
             return round + QStringLiteral("%1 receives %2 for eliminating %3.")
@@ -120,13 +124,12 @@ QString battleLogLine(const Game& g, const GameLogEntry& e)
         case LogKind::BlockadeLifted:
             return round + QStringLiteral("The continent blockade is lifted.");
         case LogKind::Rebellion:
-            return round + QStringLiteral("Rebellion: territory %1 (%2) goes from %3 to %4.")
-                               .arg(e.territory)
-                               .arg(armies(e.amount), playerName(g, e.opponent), playerName(g, e.player));
+            return round + QStringLiteral("Rebellion: %1 (%2) goes from %3 to %4.")
+                               .arg(territoryName(e.territory), armies(e.amount), playerName(g, e.opponent),
+                                    playerName(g, e.player));
         case LogKind::Plague:
-            return round + QStringLiteral("Plague: territory %1 of %2 falls from %3 to 1.")
-                               .arg(e.territory)
-                               .arg(playerName(g, e.player), armies(e.amount));
+            return round + QStringLiteral("Plague: %1 of %2 falls from %3 to 1.")
+                               .arg(territoryName(e.territory), playerName(g, e.player), armies(e.amount));
     }
     return round;
 }
