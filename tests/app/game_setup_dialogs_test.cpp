@@ -9,41 +9,16 @@
 #include "settings/dialog_fields.h"
 #include "shell/main_window.h"
 #include "support/dialog_script.h"
+#include "support/started_window.h"
 
 using namespace orv;
 using orv::testing::control;
 using orv::testing::DialogScript;
+using orv::testing::press;
+using orv::testing::runCommand;
+using orv::testing::Started;
 
 namespace {
-
-void runCommand(MainWindow& window, const QString& text)
-{
-    for (QAction* menu : window.menuBar()->actions())
-        if (menu->menu())
-            for (QAction* a : menu->menu()->actions())
-                if (a->text() == text) {
-                    a->trigger();
-                    return;
-                }
-    QFAIL(qPrintable(QStringLiteral("no menu entry ") + text));
-}
-
-void press(QWidget* w, const QString& name, QStringList* missing)
-{
-    if (auto* b = control<QAbstractButton>(w, name, missing)) b->click();
-}
-
-struct Started {
-    std::unique_ptr<QTemporaryDir> home = std::make_unique<QTemporaryDir>();
-    std::unique_ptr<MainWindow> window;
-    Started()
-    {
-        qputenv("XDG_CONFIG_HOME", home->path().toLocal8Bit());
-        window = std::make_unique<MainWindow>();
-        window->show();
-        window->finishStartUp();
-    }
-};
 
 struct ClampCase {
     const char* name;

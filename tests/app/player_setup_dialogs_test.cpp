@@ -14,50 +14,24 @@
 #include "settings/player_button.h"
 #include "shell/main_window.h"
 #include "support/dialog_script.h"
+#include "support/started_window.h"
 
 using namespace orv;
 using orv::testing::control;
 using orv::testing::DialogScript;
+using orv::testing::press;
+using orv::testing::runCommand;
+using orv::testing::Started;
 
 namespace {
 
 const QString kList = QStringLiteral("    Name             Type           Team");
-
-void runCommand(MainWindow& window, const QString& text)
-{
-    for (QAction* menu : window.menuBar()->actions())
-        if (menu->menu())
-            for (QAction* a : menu->menu()->actions())
-                if (a->text() == text) {
-                    a->trigger();
-                    return;
-                }
-    QFAIL(qPrintable(QStringLiteral("no menu entry ") + text));
-}
-
-void press(QWidget* w, const QString& name, QStringList* missing)
-{
-    if (auto* b = control<QAbstractButton>(w, name, missing)) b->click();
-}
 
 QString messageText(QWidget* w)
 {
     auto* box = qobject_cast<QMessageBox*>(w);
     return box ? box->text() : QString();
 }
-
-struct Started {
-    std::unique_ptr<QTemporaryDir> home = std::make_unique<QTemporaryDir>();
-    std::unique_ptr<MainWindow> window;
-    Started()
-    {
-        qputenv("XDG_CONFIG_HOME", home->path().toLocal8Bit());
-        window = std::make_unique<MainWindow>();
-        window->show();
-        window->finishStartUp();
-    }
-    Game& game() { return window->game(); }
-};
 
 // Opens Individual Player Setup for player p, lets `edit` change it, OK.
 void editPlayer(Started& s, int p, const std::function<void(QWidget*, QStringList*)>& edit)

@@ -14,29 +14,15 @@
 #include "persistence/configuration.h"
 #include "shell/main_window.h"
 #include "support/dialog_script.h"
+#include "support/started_window.h"
 
 using namespace orv;
 using orv::testing::control;
 using orv::testing::DialogScript;
+using orv::testing::press;
+using orv::testing::runCommand;
 
 namespace {
-
-void runCommand(MainWindow& window, const QString& text)
-{
-    for (QAction* menu : window.menuBar()->actions())
-        if (menu->menu())
-            for (QAction* a : menu->menu()->actions())
-                if (a->text() == text) {
-                    a->trigger();
-                    return;
-                }
-    QFAIL(qPrintable(QStringLiteral("no menu entry ") + text));
-}
-
-void press(QWidget* w, const QString& name, QStringList* missing)
-{
-    if (auto* b = control<QAbstractButton>(w, name, missing)) b->click();
-}
 
 struct PlayerChoice {
     int player;
