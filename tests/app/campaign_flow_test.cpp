@@ -22,6 +22,7 @@
 #include "shell/campaign_folder.h"
 #include "shell/main_window.h"
 #include "shell/status_panel.h"
+#include "support/territory_point.h"
 #include "support/test_map.h"
 
 using namespace orv;
@@ -256,26 +257,9 @@ int CampaignFlowTest::fileScenario() const
 
 void CampaignFlowTest::clickTerritory(int t)
 {
-    const MapImage& image = window_->image();
-    const Territory& box = game().territories[t];
-    const MapView view = window_->mapWidget().view();
-    auto inside = [&](int x, int y) {
-        for (int dy = -3; dy <= 3; ++dy)
-            for (int dx = -3; dx <= 3; ++dx) {
-                const int px = x + dx, py = y + dy;
-                if (px < 0 || py < 0 || px >= image.mapWidth || py >= image.mapHeight) return false;
-                if (image.pixel(px, py) != territorySlot(t)) return false;
-            }
-        return true;
-    };
-    for (int y = box.boxTop; y <= box.boxBottom; ++y)
-        for (int x = box.boxLeft; x <= box.boxRight; ++x)
-            if (inside(x, y)) {
-                QTest::mouseClick(window_->mapWidget().viewport(), Qt::LeftButton, {},
-                                  QPoint(view.toWindowX(x), view.toWindowY(y)));
-                return;
-            }
-    QFAIL(qPrintable(QStringLiteral("no inner pixel in territory %1").arg(t)));
+    const QPoint at = testing::windowPointInside(game(), window_->image(), window_->mapWidget().view(), t);
+    if (at.isNull()) QFAIL(qPrintable(QStringLiteral("no inner pixel in territory %1").arg(t)));
+    QTest::mouseClick(window_->mapWidget().viewport(), Qt::LeftButton, {}, at);
 }
 
 void CampaignFlowTest::placeAllOn(int t)

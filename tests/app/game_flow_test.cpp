@@ -21,6 +21,7 @@
 #include "shell/qt_game_ui.h"
 #include "shell/status_panel.h"
 #include "shell/title_fitting.h"
+#include "support/territory_point.h"
 
 using namespace orv;
 
@@ -182,22 +183,7 @@ bool GameFlowTest::answer(QWidget* w)
 // A window point on a pixel of t that lies well inside it.
 QPoint GameFlowTest::pointInside(int t)
 {
-    const MapImage& image = window_->image();
-    const Territory& box = game().territories[t];
-    const MapView view = window_->mapWidget().view();
-    auto inside = [&](int x, int y) {
-        for (int dy = -3; dy <= 3; ++dy)
-            for (int dx = -3; dx <= 3; ++dx) {
-                const int px = x + dx, py = y + dy;
-                if (px < 0 || py < 0 || px >= image.mapWidth || py >= image.mapHeight) return false;
-                if (image.pixel(px, py) != territorySlot(t)) return false;
-            }
-        return true;
-    };
-    for (int y = box.boxTop; y <= box.boxBottom; ++y)
-        for (int x = box.boxLeft; x <= box.boxRight; ++x)
-            if (inside(x, y)) return QPoint(view.toWindowX(x), view.toWindowY(y));
-    return {};
+    return testing::windowPointInside(game(), window_->image(), window_->mapWidget().view(), t);
 }
 
 void GameFlowTest::clickTerritory(int t)
