@@ -1,11 +1,10 @@
 #include "shell/odds_panel.h"
 
-#include <QEvent>
-
 #include "model/model_ops.h"
 #include "rules/battle_odds.h"
 #include "rules/selection.h"
 #include "settings/dialog_fields.h"
+#include "shell/anchor_watch.h"
 #include "ui_odds_panel.h"
 
 namespace orv {
@@ -37,8 +36,8 @@ OddsPanel::OddsPanel(const Game& game, QWidget* anchor, QWidget* client)
     setAutoFillBackground(true);
     nameControlsByCaption(this);
     connect(ui_->pressOnButton, &QPushButton::clicked, this, &OddsPanel::pressOnRequested);
-    anchor_->installEventFilter(this);
-    client->installEventFilter(this);
+    new AnchorWatch(
+        this, anchor_, [this] { refresh(); }, [this] { placeBesideAnchor(); });
     hide();
 }
 
@@ -111,15 +110,6 @@ void OddsPanel::placeBesideAnchor()
     const int x = left ? box.left() : box.right() + 1 - width();
     const int y = top ? box.bottom() + 1 : box.top() - height();
     move(std::max(0, x), std::max(0, y));
-}
-
-bool OddsPanel::eventFilter(QObject* watched, QEvent* event)
-{
-    const QEvent::Type type = event->type();
-    if (watched == anchor_ && (type == QEvent::Hide || type == QEvent::Show)) refresh();
-    if ((watched == anchor_ && type == QEvent::Move) || (watched == parentWidget() && type == QEvent::Resize))
-        if (isVisible()) placeBesideAnchor();
-    return false;
 }
 
 }  // namespace orv

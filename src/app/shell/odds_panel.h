@@ -37,9 +37,6 @@ public:
 signals:
     void pressOnRequested();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     bool attackChosen() const;
     void placeBesideAnchor();

@@ -1,9 +1,9 @@
 #include "shell/turn_line.h"
 
-#include <QEvent>
 #include <cstring>
 
 #include "model/model_ops.h"
+#include "shell/anchor_watch.h"
 
 namespace orv {
 
@@ -59,8 +59,8 @@ TurnLine::TurnLine(const Game& game, QWidget* anchor, QWidget* client)
     setAutoFillBackground(true);
     setMargin(3);
     setAccessibleName(QStringLiteral("Player to move"));
-    anchor_->installEventFilter(this);
-    client->installEventFilter(this);
+    new AnchorWatch(
+        this, anchor_, [this] { refresh(); }, [this] { placeBesideAnchor(); });
     hide();
 }
 
@@ -87,15 +87,6 @@ void TurnLine::placeBesideAnchor()
     const int x = left ? box.right() + 1 : box.left() - width();
     const int y = box.bottom() + 1 - height();
     move(std::max(0, x), std::max(0, y));
-}
-
-bool TurnLine::eventFilter(QObject* watched, QEvent* event)
-{
-    const QEvent::Type type = event->type();
-    if (watched == anchor_ && (type == QEvent::Hide || type == QEvent::Show)) refresh();
-    if ((watched == anchor_ && type == QEvent::Move) || (watched == parentWidget() && type == QEvent::Resize))
-        if (isVisible()) placeBesideAnchor();
-    return false;
 }
 
 }  // namespace orv
