@@ -2,7 +2,6 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QGridLayout>
 #include <QMessageBox>
 
 #include "model/limits.h"
@@ -44,14 +43,8 @@ int runBox(QWidget* owner, std::string_view text, std::string_view caption, QMes
     QMessageBox box(icon, toQt(caption), toQt(text), buttons, owner);
     box.setTextFormat(Qt::PlainText);
     box.setEscapeButton(escape);
-    // A short text would leave the caption cut off in the title bar: keep
-    // the box wide enough for it and the title bar's buttons.
-    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
-        const QFontMetrics metrics(box.font());
-        const int width = metrics.horizontalAdvance(box.windowTitle()) + metrics.height() * 8;
-        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(),
-                      0, 1, grid->columnCount());
-    }
+    // Wide enough for its caption: the program's title fitting sees to that
+    // for every box as it is shown (fitEveryDialogToItsTitle).
     keepPlaced(&box, owner);
     return box.exec();
 }
