@@ -1,7 +1,6 @@
 #include <QApplication>
 #include <QIcon>
 #include <QScreen>
-#include <QTimer>
 #include <cstdio>
 
 #include "shell/application_names.h"
@@ -34,10 +33,8 @@ int main(int argc, char* argv[])
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         window.setGeometry(screen->availableGeometry());
     window.showMaximized();
-    window.finishStartUp();
-    // Once the loop runs, so that the file's messages and dialogs have a
-    // shown window to sit on.
-    QTimer::singleShot(0, &window,
-                       [&window, request = commandLine.request] { orv::openAtStart(window, request); });
+    // After the welcome, from the loop, so that the file's messages and
+    // dialogs have a shown window to sit on.
+    window.finishStartUp([&window, request = commandLine.request] { orv::openAtStart(window, request); });
     return QApplication::exec();
 }

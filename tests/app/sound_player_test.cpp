@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "shell/sound_module.h"
 #include "shell/sound_player.h"
 
 using namespace orv;
@@ -29,6 +30,21 @@ QByteArray pcmWave(int rate, int bits, int milliseconds)
     return out;
 }
 
+// Writes down what the player asks of its output.
+class RecordingOutput : public SoundOutput {
+public:
+    explicit RecordingOutput(QStringList& log) : log_(log) {}
+    bool available() override { return true; }
+    void play(const QUrl& recording) override { log_ << "play " + recording.fileName(); }
+    void playAndWait(const QUrl& recording, int lengthMs) override
+    {
+        log_ << QStringLiteral("wait %1 %2").arg(recording.fileName()).arg(lengthMs);
+    }
+
+private:
+    QStringList& log_;
+};
+
 }  // namespace
 
 class SoundPlayerTest : public QObject {
@@ -39,6 +55,8 @@ private slots:
     void switchesAndInactiveWindowSilenceEverything();
     void lengthComesFromTheWaveHeader();
     void synchronousSoundNeverHangs();
+    void outputHearsEachSoundInItsMode();
+    void moduleLoadsFromTheBuildAndItsAbsenceIsSilent();
 };
 
 void SoundPlayerTest::eventsChooseTheirRecordingAndMode()
@@ -114,10 +132,49 @@ void SoundPlayerTest::synchronousSoundNeverHangs()
     clock.start();
     player.playSound(SoundEvent::Farewell);
     QCOMPARE(played.count(), 1);
-    if (SoundPlayer::audioOutputAvailable())
+    if (player.audioOutputAvailable())
         QVERIFY(clock.elapsed() < 300 + 1000);  // bounded by the recording's length
     else
         QVERIFY(clock.elapsed() < 100);  // no output: nothing plays, nothing waits
+}
+
+void SoundPlayerTest::outputHearsEachSoundInItsMode()
+{
+    QTemporaryDir dir;
+    for (const char* name : {"165.wav", "166.wav"}) {
+        QFile f(dir.filePath(QString::fromLatin1(name)));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(pcmWave(22050, 16, 300));
+    }
+    Game g;
+    ShellState shell;
+    SoundPlayer player(g, shell);
+    player.setFolder(dir.path());
+    QStringList log;
+    player.setOutput(std::make_unique<RecordingOutput>(log));
+    player.playSound(SoundEvent::Error);     // in the background
+    player.playSound(SoundEvent::Farewell);  // waited for, as long as the recording
+    player.playSound(SoundEvent::Blockade);  // its recording is missing: nothing
+    QCOMPARE(log, (QStringList{"play 165.wav", "wait 166.wav 300"}));
+}
+
+void SoundPlayerTest::moduleLoadsFromTheBuildAndItsAbsenceIsSilent()
+{
+    // The module the program loads: built, and its entry point exported.
+    QLibrary module(soundModuleCandidates().last());
+    QVERIFY2(module.load(), qPrintable(module.errorString()));
+    QVERIFY(module.resolve(kMakeSoundOutputSymbol));
+    QVERIFY(loadSoundOutput());
+
+    // No module anywhere: the game plays on without sound.
+    Game g;
+    ShellState shell;
+    SoundPlayer player(g, shell);
+    player.setOutput(loadSoundOutput({QStringLiteral("/nonexistent/orvantis-sound.so")}));
+    QSignalSpy played(&player, &SoundPlayer::playing);
+    player.playSound(SoundEvent::Farewell);
+    QCOMPARE(played.count(), 1);
+    QVERIFY(!player.audioOutputAvailable());
 }
 
 QTEST_MAIN(SoundPlayerTest)

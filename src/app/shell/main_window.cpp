@@ -97,14 +97,33 @@ void MainWindow::applyStartupSettings()
     }
 }
 
-void MainWindow::finishStartUp()
+void MainWindow::finishStartUp(std::function<void()> afterWelcome)
 {
     game_.display.screenMode = ScreenMode::Title;
+    afterWelcome_ = std::move(afterWelcome);
     map_->updateScrollRanges();
+    bool painted = false;
+    const auto watch = connect(map_, &MapWidget::painted, this, [&painted] { painted = true; });
     map_->repaintNow();
+    disconnect(watch);
+    if (painted) {
+        welcome();
+        return;
+    }
+    connect(map_, &MapWidget::painted, this, &MainWindow::welcome,
+            static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+    QTimer::singleShot(1000, this, &MainWindow::welcome);
+}
+
+void MainWindow::welcome()
+{
+    if (welcomed_) return;
+    welcomed_ = true;
     sounds_->playSound(SoundEvent::Welcome);
+    sounds_->prepare();  // with the welcome switched off, the game's first sound is not kept waiting
     dropQueuedInput();
     game_.flags.busy = 0;
+    if (afterWelcome_) QTimer::singleShot(0, this, std::exchange(afterWelcome_, {}));
 }
 
 bool MainWindow::gameInProgress() const

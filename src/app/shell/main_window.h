@@ -58,8 +58,12 @@ public:
     int attentionRequests() const { return attentionRequests_; }
     const std::string& configurationFile() const { return configPath_; }
 
-    // Shows the title screen and plays the welcome sound once the window is up.
-    void finishStartUp();
+    // Shows the title screen, then plays the welcome sound and runs
+    // afterWelcome from the event loop. A window not yet exposed paints
+    // its title when the loop delivers the exposure: the welcome waits for
+    // that paint (for a second at most), so the title is never held back by
+    // the sound or by loading the sound module.
+    void finishStartUp(std::function<void()> afterWelcome = {});
     bool setStepTimer(bool on);
     // Runs a dialog or message box with the game held and the panel hidden.
     // Nested inside a game step it leaves the step's hold on the game alone.
@@ -157,6 +161,8 @@ private:
     void showLoadingScreen();
     LoadOutcome loadSavedGameAndMap(const std::string& path = {});  // empty: ask for the file
     void applyStartupSettings();
+    // The welcome sound after the title's first paint, once.
+    void welcome();
     bool gameInProgress() const;
     bool confirmQuit();
     void endCurrentGame();
@@ -179,6 +185,8 @@ private:
     MapWidget* map_ = nullptr;
     std::unique_ptr<MapHighlighter> highlighter_;
     std::unique_ptr<SoundPlayer> sounds_;
+    bool welcomed_ = false;
+    std::function<void()> afterWelcome_;
     QPointer<StatusPanel> panel_;    // owned by the map's viewport, its parent
     QPointer<OddsPanel> odds_;       // likewise
     QPointer<TurnLine> turnLine_;    // likewise

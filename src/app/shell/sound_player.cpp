@@ -1,15 +1,11 @@
 #include "shell/sound_player.h"
 
-#include <QAudioDevice>
-#include <QEventLoop>
 #include <QFile>
-#include <QMediaDevices>
-#include <QSoundEffect>
-#include <QTimer>
 #include <QUrl>
 #include <QtEndian>
 
 #include "model/model_ops.h"
+#include "shell/sound_module.h"
 
 namespace orv {
 namespace {
@@ -90,9 +86,10 @@ SoundPlayer::SoundPlayer(const Game& game, const ShellState& shell, QObject* par
 
 SoundPlayer::~SoundPlayer() = default;
 
-bool SoundPlayer::audioOutputAvailable()
+SoundOutput& SoundPlayer::output()
 {
-    return !QMediaDevices::audioOutputs().isEmpty();
+    if (!output_) output_ = loadSoundOutput();
+    return *output_;
 }
 
 QString SoundPlayer::pathOf(int recording) const
@@ -108,37 +105,15 @@ void SoundPlayer::playSound(SoundEvent event)
     if (!audioOutputAvailable()) return;
     const QString path = pathOf(choice->recording);
     if (!QFile::exists(path)) return;
-    if (choice->synchronous) {
-        playAndWait(path);
+    const QUrl url =
+        path.startsWith(QLatin1Char(':')) ? QUrl(QStringLiteral("qrc") + path) : QUrl::fromLocalFile(path);
+    if (!choice->synchronous) {
+        output().play(url);
         return;
     }
-    if (background_) background_->stop();  // a new sound replaces the one still playing
-    background_ = std::make_unique<QSoundEffect>();
-    background_->setSource(path.startsWith(QLatin1Char(':')) ? QUrl(QStringLiteral("qrc") + path)
-                                                             : QUrl::fromLocalFile(path));
-    background_->play();
-}
-
-void SoundPlayer::playAndWait(const QString& path)
-{
     QFile file(path);
     const int length = file.open(QIODevice::ReadOnly) ? waveDurationMs(file.readAll()) : 0;
-    if (length <= 0) return;
-    if (background_) background_->stop();
-    QSoundEffect effect;
-    QEventLoop loop;
-    connect(&effect, &QSoundEffect::playingChanged, &loop, [&] {
-        if (!effect.isPlaying()) loop.quit();
-    });
-    connect(&effect, &QSoundEffect::statusChanged, &loop, [&] {
-        if (effect.status() == QSoundEffect::Error) loop.quit();
-    });
-    // Some outputs report playing forever; the recording's own length bounds the wait.
-    QTimer::singleShot(length + 100, &loop, &QEventLoop::quit);
-    effect.setSource(path.startsWith(QLatin1Char(':')) ? QUrl(QStringLiteral("qrc") + path)
-                                                       : QUrl::fromLocalFile(path));
-    effect.play();
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    if (length > 0) output().playAndWait(url, length);
 }
 
 }  // namespace orv

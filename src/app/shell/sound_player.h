@@ -8,8 +8,7 @@
 #include "model/game.h"
 #include "port/game_ui.h"
 #include "shell/shell_state.h"
-
-class QSoundEffect;
+#include "shell/sound_output.h"
 
 namespace orv {
 
@@ -27,7 +26,9 @@ int waveDurationMs(const QByteArray& wave);
 
 // Plays the recordings built into the program. A synchronous sound returns
 // when it has ended (at the latest after its length), and at once on a
-// machine without an audio output, which plays nothing.
+// machine without an audio output, which plays nothing. The output is the
+// sound module, loaded on the first sound or by prepare(), whichever comes
+// first; without it the player stays silent.
 class SoundPlayer : public QObject {
     Q_OBJECT
 
@@ -36,22 +37,27 @@ public:
     ~SoundPlayer() override;
 
     void playSound(SoundEvent event);
+    // Loads the sound module and opens the audio output now, so that the
+    // first sound is not kept waiting for them.
+    void prepare() { output(); }
 
     // Where recording n is found; ":/sounds/n.wav" unless a test says otherwise.
     void setFolder(const QString& folder) { folder_ = folder; }
-    static bool audioOutputAvailable();
+    // In place of the sound module (tests).
+    void setOutput(std::unique_ptr<SoundOutput> output) { output_ = std::move(output); }
+    bool audioOutputAvailable() { return output().available(); }
 
 signals:
     void playing(int recording, bool synchronous);
 
 private:
     QString pathOf(int recording) const;
-    void playAndWait(const QString& path);
+    SoundOutput& output();
 
     const Game& game_;
     const ShellState& shell_;
     QString folder_ = QStringLiteral(":/sounds");
-    std::unique_ptr<QSoundEffect> background_;
+    std::unique_ptr<SoundOutput> output_;
 };
 
 }  // namespace orv
