@@ -1,12 +1,13 @@
 #include <QApplication>
-#include <QIcon>
 #include <QScreen>
 #include <cstdio>
 
 #include "shell/application_names.h"
+#include "shell/font_warm_up.h"
 #include "shell/main_window.h"
 #include "startup/command_line.h"
 #include "startup/open_at_start.h"
+#include "startup/program_icon.h"
 
 int main(int argc, char* argv[])
 {
@@ -20,21 +21,24 @@ int main(int argc, char* argv[])
         return commandLine.exitStatus;
     }
 
+    orv::warmUpFonts();
     QApplication app(argc, argv);
     orv::nameApplication();
     QApplication::setApplicationVersion(QStringLiteral(ORVANTIS_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.orvantis.Orvantis"));
-    QIcon icon;
-    for (int size : {16, 32, 48, 256}) icon.addFile(QStringLiteral(":/icons/orvantis-%1.png").arg(size));
-    QApplication::setWindowIcon(icon);
 
     orv::MainWindow window;
     // Without a window manager "maximised" means nothing: fill the screen.
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         window.setGeometry(screen->availableGeometry());
     window.showMaximized();
+    // The icon is the desktop's, not the title's: it can wait for the title.
+    QObject::connect(&window, &orv::MainWindow::titleShown, &app,
+                     [] { QApplication::setWindowIcon(orv::programIcon()); });
     // After the welcome, from the loop, so that the file's messages and
     // dialogs have a shown window to sit on.
     window.finishStartUp([&window, request = commandLine.request] { orv::openAtStart(window, request); });
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    orv::awaitFonts();  // long done; a thread is never left running at exit
+    return status;
 }

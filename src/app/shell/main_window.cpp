@@ -20,6 +20,7 @@
 #include "shell/battle_log_panel.h"
 #include "shell/blocking_pause.h"
 #include "shell/busy_scope.h"
+#include "shell/font_warm_up.h"
 #include "shell/game_summary_dialog.h"
 #include "shell/odds_panel.h"
 #include "shell/program_settings.h"
@@ -61,6 +62,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     applyStartupSettings();
     game_.display.screenMode = ScreenMode::Title;
     map_->setNewArmiesEstimate([](const Game& g, int p) { return computeNewArmies(g, p); });
+    awaitFonts();  // the battle log is the first widget with text
     auto* dock = new QDockWidget(QStringLiteral("Battle Log"), this);
     dock->setObjectName(QStringLiteral("battleLogDock"));
     dock->setAccessibleName(QStringLiteral("Battle Log"));
@@ -119,6 +121,7 @@ void MainWindow::welcome()
 {
     if (welcomed_) return;
     welcomed_ = true;
+    emit titleShown();
     sounds_->playSound(SoundEvent::Welcome);
     sounds_->prepare();  // with the welcome switched off, the game's first sound is not kept waiting
     dropQueuedInput();

@@ -133,6 +133,11 @@ public:
     // save a game before its first round.
     int saveCurrentGame();
 
+signals:
+    // The title is on the screen (its first paint, or a second after
+    // finishStartUp() without one): what start-up left for later can run.
+    void titleShown();
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;

@@ -21,7 +21,8 @@ public:
 QStringList soundModuleCandidates()
 {
     return {
-        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(ORVANTIS_SOUND_MODULE_BESIDE_PROGRAM)),
+        QDir(QCoreApplication::applicationDirPath())
+            .filePath(QStringLiteral(ORVANTIS_SOUND_MODULE_BESIDE_PROGRAM)),
         QStringLiteral(ORVANTIS_BUILT_SOUND_MODULE),
     };
 }
