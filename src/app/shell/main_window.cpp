@@ -62,18 +62,9 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     applyStartupSettings();
     game_.display.screenMode = ScreenMode::Title;
     map_->setNewArmiesEstimate([](const Game& g, int p) { return computeNewArmies(g, p); });
-    awaitFonts();  // the battle log is the first widget with text
-    auto* dock = new QDockWidget(QStringLiteral("Battle Log"), this);
-    dock->setObjectName(QStringLiteral("battleLogDock"));
-    dock->setAccessibleName(QStringLiteral("Battle Log"));
-    // Shown and hidden from the Options menu only, so the menu's mark stays true.
-    dock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
-    log_ = new BattleLogPanel(game_, dock);
-    dock->setWidget(log_);
-    addDockWidget(Qt::BottomDockWidgetArea, dock);
-    logDock_ = dock;
-    dock->setVisible(ProgramSettings(configPath_).battleLog());
-    connect(log_, &BattleLogPanel::saveRequested, this, &MainWindow::saveBattleLog);
+    awaitFonts();  // the menus and the battle log are the first widgets with text
+    // A hidden battle log is made once the title is on the screen.
+    if (ProgramSettings(configPath_).battleLog()) makeBattleLog();
     buildMenus();
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &MainWindow::tick);
@@ -86,6 +77,23 @@ MainWindow::~MainWindow()
 {
     timer_.stop();
     delete panel_;
+}
+
+void MainWindow::makeBattleLog()
+{
+    if (log_) return;
+    auto* dock = new QDockWidget(QStringLiteral("Battle Log"), this);
+    dock->setObjectName(QStringLiteral("battleLogDock"));
+    dock->setAccessibleName(QStringLiteral("Battle Log"));
+    // Shown and hidden from the Options menu only, so the menu's mark stays true.
+    dock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
+    dock->hide();  // a dock added to a window already shown would show at once
+    log_ = new BattleLogPanel(game_, dock);
+    dock->setWidget(log_);
+    addDockWidget(Qt::BottomDockWidgetArea, dock);
+    logDock_ = dock;
+    dock->setVisible(ProgramSettings(configPath_).battleLog());
+    connect(log_, &BattleLogPanel::saveRequested, this, &MainWindow::saveBattleLog);
 }
 
 void MainWindow::applyStartupSettings()
@@ -122,6 +130,7 @@ void MainWindow::welcome()
     if (welcomed_) return;
     welcomed_ = true;
     emit titleShown();
+    makeBattleLog();
     sounds_->playSound(SoundEvent::Welcome);
     sounds_->prepare();  // with the welcome switched off, the game's first sound is not kept waiting
     dropQueuedInput();
@@ -188,7 +197,7 @@ void MainWindow::runModal(const std::function<void()>& dialog)
 void MainWindow::createStatusPanel()
 {
     if (!panel_) {
-        log_->clear();  // a new game's log and summary
+        battleLog().clear();  // a new game's log and summary
         summaryShown_ = false;
         panel_ = new StatusPanel(game_, shell_, map_->viewport());
         connect(panel_, &StatusPanel::focusToMainWindow, this, [this] { setFocus(); });
@@ -219,12 +228,13 @@ void MainWindow::showOddsPanel(bool on)
 void MainWindow::showBattleLog(bool on)
 {
     ProgramSettings(configPath_).setBattleLog(on);
+    makeBattleLog();
     logDock_->setVisible(on);
 }
 
 bool MainWindow::battleLogShown() const
 {
-    return !logDock_->isHidden();
+    return logDock_ && !logDock_->isHidden();
 }
 
 void MainWindow::saveBattleLog()
@@ -235,7 +245,7 @@ void MainWindow::saveBattleLog()
     request.defaultExtension = "txt";
     const FileChoice choice = ui_->chooseSaveFile(request);
     if (choice.outcome != FileDialogOutcome::Chosen) return;
-    const QByteArray text = log_->text().toUtf8() + '\n';
+    const QByteArray text = battleLog().text().toUtf8() + '\n';
     const auto* bytes = reinterpret_cast<const uint8_t*>(text.constData());
     writeFileReporting(choice.path, std::span<const uint8_t>(bytes, static_cast<size_t>(text.size())), *ui_,
                        "Unable to create file '%s'", "Save Battle Log");

@@ -49,7 +49,11 @@ public:
     SoundPlayer& sounds() { return *sounds_; }
     StatusPanel* statusPanel();
     OddsPanel* oddsPanel();
-    BattleLogPanel& battleLog() { return *log_; }
+    BattleLogPanel& battleLog()
+    {
+        makeBattleLog();
+        return *log_;
+    }
     TurnLine* turnLine();
     // The window shown once when a game is won; null before.
     GameSummaryDialog* gameSummary();
@@ -168,6 +172,9 @@ private:
     void applyStartupSettings();
     // The welcome sound after the title's first paint, once.
     void welcome();
+    // The battle log's dock, made once: at start when it is shown, else once
+    // the title is on the screen (or when first asked for).
+    void makeBattleLog();
     bool gameInProgress() const;
     bool confirmQuit();
     void endCurrentGame();
