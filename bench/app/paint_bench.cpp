@@ -113,12 +113,14 @@ MapView viewCentredOn(const Game& g, const MapImage& image, int zoom, int t)
 
 // What MapWidget::paintGameMap does with the same pieces, into a target of
 // the client's size at its device pixel ratio.
+// territory: the one whose repaint this is (MapWidget::repaintTerritory), or 0.
 void paintLikeTheWidget(QPainter& p, const Game& g, const MapImage& image, ViewRaster& raster,
-                        FrameCache& cache, LabelSprites& sprites, const MapView& view, const QRegion& dirty)
+                        FrameCache& cache, LabelSprites& sprites, const MapView& view, const QRegion& dirty,
+                        int territory = 0)
 {
     const MapFrame frame{view, kClient, image.mapWidth, image.mapHeight};
-    cache.update(frame, wholePixelRatio(p.device()), raster, raster.sync(g, image), g, image);
-    cache.paint(p, dirty, g.display.eraseOnRefresh == 1);
+    cache.update(frame, wholePixelRatio(p.device()), raster, raster.sync(g, image), g);
+    cache.paint(p, dirty, g.display.eraseOnRefresh == 1, g, image, territory);
     p.setFont(QApplication::font());
     paintMapLabels(p, g, image, frame.view, &sprites, dirty.boundingRect());
 }
@@ -289,7 +291,7 @@ void BM_Flash(benchmark::State& state)
             FrameCache::territoryRegion(frame, ratio, *s.game, s.image, t, QApplication::font());
         QPainter p(&target);
         p.setClipRegion(region);  // what a repaint of the region gives the paint event
-        paintLikeTheWidget(p, *s.game, s.image, raster, cache, sprites, view, region);
+        paintLikeTheWidget(p, *s.game, s.image, raster, cache, sprites, view, region, t);
         p.end();
         benchmark::DoNotOptimize(target.constBits());
         if (pixels == 0)

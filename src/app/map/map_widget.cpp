@@ -188,7 +188,10 @@ void MapWidget::repaintTerritory(int t)
     const MapFrame frame{view(), clientSize(), image_.mapWidth, image_.mapHeight};
     const QRegion region =
         FrameCache::territoryRegion(frame, wholePixelRatio(viewport()), game_, image_, t, font());
-    if (!region.isEmpty()) viewport()->repaint(region);
+    if (region.isEmpty()) return;
+    repaintingTerritory_ = t;
+    viewport()->repaint(region);
+    repaintingTerritory_ = 0;
 }
 
 void MapWidget::repaintLater()
@@ -236,8 +239,8 @@ void MapWidget::paintGameMap(QPainter& p, const QRegion& region)
     if (rgb.isNull()) {
         if (margins) paintMapMargins(p, frame);
     } else {
-        frameCache_.update(frame, wholePixelRatio(viewport()), raster_, rgb, game_, image_);
-        frameCache_.paint(p, region, margins);
+        frameCache_.update(frame, wholePixelRatio(viewport()), raster_, rgb, game_);
+        frameCache_.paint(p, region, margins, game_, image_, repaintingTerritory_);
     }
     if (imageOnly_) return;
     p.setFont(font());
