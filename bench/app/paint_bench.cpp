@@ -122,7 +122,7 @@ void paintLikeTheWidget(QPainter& p, const Game& g, const MapImage& image, ViewR
     cache.update(frame, wholePixelRatio(p.device()), raster, raster.sync(g, image), g);
     cache.paint(p, dirty, g.display.eraseOnRefresh == 1, g, image, territory);
     p.setFont(QApplication::font());
-    paintMapLabels(p, g, image, frame.view, &sprites, dirty.boundingRect());
+    paintMapLabels(p, g, image, frame.view, &sprites, dirty);
 }
 
 QImage blankTarget(int ratio)

@@ -90,7 +90,7 @@ void MapPainterTest::repaintFromCache(QImage& target, FrameCache& cache, const M
     p.setClipRegion(dirty);
     cache.paint(p, dirty, true, *game_, image_, territory);
     p.setFont(QApplication::font());
-    paintMapLabels(p, *game_, image_, v, &sprites_, dirty.boundingRect());
+    paintMapLabels(p, *game_, image_, v, &sprites_, dirty);
 }
 
 // Each margin strip at its full length, the picture pixel by pixel through the

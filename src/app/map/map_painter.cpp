@@ -213,14 +213,24 @@ QRect armyNumberBox(const Territory& terr, const MapView& view)
 }
 
 void paintMapLabels(QPainter& p, const Game& g, const MapImage& image, const MapView& view,
-                    LabelSprites* sprites, const QRect& dirty)
+                    LabelSprites* sprites, const QRegion& dirty)
 {
     const int z = view.zoomPercent;
     // Laying out a text costs far more than testing whether it can reach the
-    // dirty rectangle.
+    // dirty area; a territory's repaint (a region of many rectangles) leaves
+    // out the labels near it that miss its own pixels.
     const LabelReach reach(p.font());
-    auto misses = [&](const QRect& box, const QString& text) {
-        return !dirty.isNull() && !reach.around(box, static_cast<int>(text.size())).intersects(dirty);
+    const QRect bounds = dirty.boundingRect();
+    const bool many = dirty.rectCount() > 1;
+    auto misses = [&](const QRect& box, int characters) {
+        if (dirty.isEmpty()) return false;
+        const QRect around = reach.around(box, characters);
+        return !around.intersects(bounds) || (many && !dirty.intersects(around));
+    };
+    auto digits = [](int n) {
+        int count = n < 0 ? 2 : 1;
+        for (n /= 10; n != 0; n /= 10) ++count;
+        return count;
     };
     const auto& table = image.colourTable;
     const auto owners = soleOwners(g);
@@ -233,8 +243,8 @@ void paintMapLabels(QPainter& p, const Game& g, const MapImage& image, const Map
         const bool selected =
             t == g.state.fromTerritory || t == g.state.toTerritory || t == g.state.markedTerritory;
         const QRect box = armyNumberBox(terr, view);
+        if (misses(box, digits(terr.armies))) continue;
         const QString number = QString::number(terr.armies);
-        if (misses(box, number)) continue;
         const QColor ink = readableInk(toQColor(table[selected ? Highlight : ArmyNumbers]),
                                        toQColor(table[territorySlot(t)]));
         // A thin halo of the opposite lightness keeps the number readable on
@@ -257,8 +267,8 @@ void paintMapLabels(QPainter& p, const Game& g, const MapImage& image, const Map
         const int cx = cont.labelX * z / 100 - view.scrollX;
         const int cy = cont.labelY * z / 100 - view.scrollY;
         const QRect box(cx - r, cy - r, 2 * r, 2 * r);
+        if (misses(box, digits(cont.bonus))) continue;
         const QString text = QString::number(cont.bonus);
-        if (misses(box, text)) continue;
         if (sprites)
             sprites->drawContinentMarker(p, box, text, ink, fill, z >= 75);
         else

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QRect>
+#include <QRegion>
 
 #include "map/label_sprites.h"
 #include "map/map_image.h"
@@ -60,10 +61,10 @@ private:
 };
 
 // Army numbers and continent value markers, in the live table's colours.
-// Only those that can reach dirty are drawn (all of them for a null dirty);
-// the painter must be clipped to dirty. With sprites, each label is blitted
-// from the cache; without, it is drawn glyph by glyph.
+// Only those that can reach dirty are drawn (all of them for an empty
+// dirty); the painter must be clipped to dirty. With sprites, each label is
+// blitted from the cache; without, it is drawn glyph by glyph.
 void paintMapLabels(QPainter& p, const Game& g, const MapImage& image, const MapView& view,
-                    LabelSprites* sprites, const QRect& dirty = QRect());
+                    LabelSprites* sprites, const QRegion& dirty = QRegion());
 
 }  // namespace orv

@@ -244,7 +244,7 @@ void MapWidget::paintGameMap(QPainter& p, const QRegion& region)
     }
     if (imageOnly_) return;
     p.setFont(font());
-    paintMapLabels(p, game_, image_, frame.view, &labelSprites_, dirty);
+    paintMapLabels(p, game_, image_, frame.view, &labelSprites_, region);
     outlines_.paint(p, game_, image_, frame.view, focusTerritory_);
     if (ownerMarks_) paintOwnerMarks(p, game_, frame.view, dirty);
     if (!overlay_.empty()) {
