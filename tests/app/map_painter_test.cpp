@@ -31,6 +31,7 @@ private slots:
     void territoryRegionIsItsOwnPixelsAndTheirEdge();
     void flashWrittenStraightIntoTheTarget();
     void flashIntoAShiftedOrOtherTarget();
+    void scrolledCacheIsTheFreshlyDrawnOne();
 
 private:
     QImage paint(const MapView& v, QSize client, int ratio = 1);
@@ -470,6 +471,53 @@ void MapPainterTest::flashIntoAShiftedOrOtherTarget()
             }
             QVERIFY(flashed >= 3);
             QVERIFY(target == before);
+        }
+    }
+}
+
+// A scroll moves the cache's pixels by the scroll and draws only what comes
+// into view; the cache must then be the one drawn afresh for the new view,
+// whichever way and however far it moved, with a territory stale in it.
+void MapPainterTest::scrolledCacheIsTheFreshlyDrawnOne()
+{
+    const QSize client(700, 500);
+    struct Step {
+        int dx, dy;
+    };
+    const Step steps[] = {{0, 1}, {0, -1}, {50, 0}, {-50, 0}, {0, 50}, {7, -13}, {-333, 211}, {699, 0}, {0, -499}};
+    for (int ratio : {1, 2}) {
+        for (int zoom : {150, 200, 400, 1000}) {
+            FrameCache cache;
+            QImage target(client * ratio, QImage::Format_ARGB32_Premultiplied);
+            target.setDevicePixelRatio(ratio);
+            MapView v = viewAt(image_, client, zoom, 0.5);
+            repaintFromCache(target, cache, v, QRect(QPoint(0, 0), client));
+            const int maxX = std::max(0, zoom * image_.mapWidth / 100 - client.width());
+            const int maxY = std::max(0, zoom * image_.mapHeight / 100 - client.height());
+            const int t = 9;
+            const Rgb owner = image_.colourTable[territorySlot(t)];
+            for (const Step& step : steps) {
+                const MapView before = v;
+                if (maxX > 0) v.scrollX = std::clamp(v.scrollX + step.dx, 0, maxX);
+                if (maxY > 0) v.scrollY = std::clamp(v.scrollY + step.dy, 0, maxY);
+                // Stale in the cache when the scroll comes: lit straight into the target.
+                flash(target, cache, before, t, image_.colourTable[territorySlot(t)] == owner
+                                                     ? image_.colourTable[Flash]
+                                                     : owner);
+                repaintFromCache(target, cache, v, QRect(QPoint(0, 0), client));
+                const QString what = QString("ratio %1, by (%2, %3), ").arg(ratio).arg(step.dx).arg(step.dy) +
+                                     describe(v, client);
+                const bool moved = v.scrollX != before.scrollX || v.scrollY != before.scrollY;
+                QVERIFY2(cache.lastUpdateScope() == (moved ? 3 : 0), qPrintable(what));
+                QVERIFY2(target == plainPaint(v, client, ratio), qPrintable(what));
+                QImage fresh(client * ratio, QImage::Format_ARGB32_Premultiplied);
+                fresh.setDevicePixelRatio(ratio);
+                FrameCache freshCache;
+                repaintFromCache(fresh, freshCache, v, QRect(QPoint(0, 0), client));
+                QVERIFY2(cache.image() == freshCache.image(), qPrintable("the cache, " + what));
+            }
+            image_.colourTable[territorySlot(t)] = owner;
+            raster_.sync(*game_, image_);
         }
     }
 }

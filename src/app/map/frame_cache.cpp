@@ -22,6 +22,14 @@ bool sameFrame(const MapFrame& a, const MapFrame& b)
            a.mapHeight == b.mapHeight;
 }
 
+// Whether b becomes a by a scroll alone, with the margins and the picture
+// moving together: without the bevel, which depends on the scroll position.
+bool scrolledOnly(const MapFrame& a, const MapFrame& b)
+{
+    return a.view.zoomPercent == b.view.zoomPercent && a.client == b.client && a.mapWidth == b.mapWidth &&
+           a.mapHeight == b.mapHeight && !hasBevel(a) && !hasBevel(b);
+}
+
 // The first device pixel showing map pixel x at device zoom z and device
 // scroll s: device d shows map (d + s) * 100 / z.
 int firstDevicePixel(int x, int z, int s)
@@ -396,13 +404,43 @@ void FrameCache::redraw(const MapFrame& frame, const QImage& rgb, const QRect& d
     drawMapPicture(p, rgb, frame, dirty);
 }
 
+bool FrameCache::scroll(const MapFrame& frame, const QImage& rgb)
+{
+    const int r = ratio_;
+    const int dx = (frame.view.scrollX - frame_.view.scrollX) * r;
+    const int dy = (frame.view.scrollY - frame_.view.scrollY) * r;
+    const int width = image_.width(), height = image_.height();
+    if (std::abs(dx) >= width || std::abs(dy) >= height) return false;
+    // Device pixel d of the new view shows what d + (dx, dy) of the old one did.
+    uchar* bits = image_.bits();
+    const qsizetype line = image_.bytesPerLine();
+    const size_t bytes = static_cast<size_t>(width - std::abs(dx)) * sizeof(QRgb);
+    auto move = [&](int y) {
+        std::memmove(bits + y * line + std::max(0, -dx) * qsizetype(sizeof(QRgb)),
+                     bits + (y + dy) * line + std::max(0, dx) * qsizetype(sizeof(QRgb)), bytes);
+    };
+    if (dy >= 0)
+        for (int y = 0; y < height - dy; ++y) move(y);
+    else
+        for (int y = height - 1; y >= -dy; --y) move(y);
+    frame_ = frame;
+    const int cw = frame.client.width(), ch = frame.client.height();
+    const int sx = dx / r, sy = dy / r;
+    if (sx != 0) redraw(frame, rgb, sx > 0 ? QRect(cw - sx, 0, sx, ch) : QRect(0, 0, -sx, ch), true);
+    if (sy != 0) redraw(frame, rgb, sy > 0 ? QRect(0, ch - sy, cw, sy) : QRect(0, 0, cw, -sy), true);
+    return true;
+}
+
 const QImage& FrameCache::update(const MapFrame& frame, int r, const ViewRaster& raster, const QImage& rgb,
                                  const Game& g)
 {
     lastScope_ = 0;
     const QSize device = frame.client * r;
     const bool fresh = raster.changedSince(serial_, changed_);
-    if (!valid_ || !fresh || r != ratio_ || !sameFrame(frame, frame_) || image_.size() != device) {
+    const bool kept = valid_ && fresh && r == ratio_ && image_.size() == device;
+    if (kept && !sameFrame(frame, frame_) && scrolledOnly(frame, frame_) && scroll(frame, rgb)) {
+        lastScope_ = 3;
+    } else if (!kept || !sameFrame(frame, frame_)) {
         if (image_.size() != device) image_ = QImage(device, QImage::Format_RGB32);
         image_.setDevicePixelRatio(r);
         frame_ = frame;
@@ -411,12 +449,14 @@ const QImage& FrameCache::update(const MapFrame& frame, int r, const ViewRaster&
         valid_ = true;
         stale_.clear();
         lastScope_ = 2;
-    } else {
-        for (int t : changed_) {
-            if (t < 1 || t > g.territoryCount) continue;
-            if (std::find(stale_.begin(), stale_.end(), t) == stale_.end()) stale_.push_back(t);
-            lastScope_ = 1;
-        }
+        serial_ = raster.serial();
+        return image_;
+    }
+    // Pixels of the territories changed since (also those moved by a scroll) are stale.
+    for (int t : changed_) {
+        if (t < 1 || t > g.territoryCount) continue;
+        if (std::find(stale_.begin(), stale_.end(), t) == stale_.end()) stale_.push_back(t);
+        if (lastScope_ == 0) lastScope_ = 1;
     }
     serial_ = raster.serial();
     return image_;

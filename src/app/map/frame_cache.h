@@ -18,7 +18,10 @@ namespace orv {
 // The window as the margins, the bevel and the zoomed picture leave it, at
 // device resolution, kept for the current view. A full paint is then one
 // plain blit of it plus the labels, at every zoom; a new view (zoom, scroll,
-// size, ratio) or a whole new picture redraws it all. A territory whose
+// size, ratio) or a whole new picture redraws it all, but a scroll only
+// moves the pixels still in view and draws the strips that come into view
+// (a scroll is whole logical pixels, so whole device pixels: every pixel is
+// the one a redraw would give it). A territory whose
 // colour changed is stale: its own pixels are filled again only before a
 // paint copies them, and a repaint of that territory itself writes them
 // straight into the target, once, without the cache. The pixels are exactly
@@ -43,7 +46,8 @@ public:
                int territory = 0);
 
     // What the last update did, for tests: 0 nothing, 1 noted some
-    // territories stale, 2 redrew it all.
+    // territories stale, 2 redrew it all, 3 moved it by a scroll and drew
+    // what came into view.
     int lastUpdateScope() const { return lastScope_; }
     // Whether the last paint wrote its territory straight into the target, for tests.
     bool lastPaintWasDirect() const { return lastDirect_; }
@@ -58,6 +62,9 @@ public:
 
 private:
     void redraw(const MapFrame& frame, const QImage& rgb, const QRect& dirty, bool margins);
+    // Moves the pixels still in view by the scroll from frame_ to frame and
+    // draws the strips that come into view; false when nothing stays in view.
+    bool scroll(const MapFrame& frame, const QImage& rgb);
     void refill(const Game& g, const MapImage& image, int t);
     // Fills the stale territories (but except) whose boxes meet devices.
     void catchUp(const Game& g, const MapImage& image, const QRect& devices, int except);

@@ -74,7 +74,15 @@ void paintMapMargins(QPainter& p, const MapFrame& f)
     if (ch - bottom > 0) fillStrip(p, 0, bottom, cw, ch);
     if (sx < 0) fillStrip(p, 0, sideTop, -sx, sideBottom);
     if (cw - right > 0) fillStrip(p, right, sideTop, cw, sideBottom);
-    if (sx < 1 && sy < 1 && cw - right > 1 && ch - bottom > 1) drawBevel(p, f);
+    if (hasBevel(f)) drawBevel(p, f);
+}
+
+bool hasBevel(const MapFrame& f)
+{
+    const int right = f.zoomedWidth() - f.view.scrollX;
+    const int bottom = f.zoomedHeight() - f.view.scrollY;
+    return f.view.scrollX < 1 && f.view.scrollY < 1 && f.client.width() - right > 1 &&
+           f.client.height() - bottom > 1;
 }
 
 namespace {

@@ -31,6 +31,8 @@ inline const QColor kMarginGrey(96, 96, 96);
 // The grey margins around the map and, when the whole map shows with room to
 // its right and below, a six-pixel bevel frame.
 void paintMapMargins(QPainter& p, const MapFrame& f);
+// Whether paintMapMargins draws the bevel in f.
+bool hasBevel(const MapFrame& f);
 
 // The device's pixels to a logical pixel when that is a whole number (1 to
 // 4), else 1: a fractional ratio is left to Qt's scaling.
