@@ -402,7 +402,7 @@ void MapPainterTest::flashWrittenStraightIntoTheTarget()
             fresh.setDevicePixelRatio(ratio);
             FrameCache freshCache;
             repaintFromCache(fresh, freshCache, v, QRect(QPoint(0, 0), client));
-            QVERIFY2(cache.image() == freshCache.image(), qPrintable("the cache, " + where));
+            QVERIFY2(cache.picture() == freshCache.picture(), qPrintable("the cache, " + where));
             // Stale, then a scroll: the new view is drawn afresh, and the flash back goes straight in.
             flash(target, cache, v, t, owner);
             flash(target, cache, v, t, image_.colourTable[Flash]);
@@ -484,7 +484,8 @@ void MapPainterTest::scrolledCacheIsTheFreshlyDrawnOne()
     struct Step {
         int dx, dy;
     };
-    const Step steps[] = {{0, 1}, {0, -1}, {50, 0}, {-50, 0}, {0, 50}, {7, -13}, {-333, 211}, {699, 0}, {0, -499}};
+    const Step steps[] = {{0, 1},   {0, -1},     {50, 0},  {-50, 0}, {0, 50},
+                          {7, -13}, {-333, 211}, {699, 0}, {0, -499}};
     for (int ratio : {1, 2}) {
         for (int zoom : {150, 200, 400, 1000}) {
             FrameCache cache;
@@ -501,9 +502,8 @@ void MapPainterTest::scrolledCacheIsTheFreshlyDrawnOne()
                 if (maxX > 0) v.scrollX = std::clamp(v.scrollX + step.dx, 0, maxX);
                 if (maxY > 0) v.scrollY = std::clamp(v.scrollY + step.dy, 0, maxY);
                 // Stale in the cache when the scroll comes: lit straight into the target.
-                flash(target, cache, before, t, image_.colourTable[territorySlot(t)] == owner
-                                                     ? image_.colourTable[Flash]
-                                                     : owner);
+                flash(target, cache, before, t,
+                      image_.colourTable[territorySlot(t)] == owner ? image_.colourTable[Flash] : owner);
                 repaintFromCache(target, cache, v, QRect(QPoint(0, 0), client));
                 const QString what = QString("ratio %1, by (%2, %3), ").arg(ratio).arg(step.dx).arg(step.dy) +
                                      describe(v, client);
@@ -514,7 +514,7 @@ void MapPainterTest::scrolledCacheIsTheFreshlyDrawnOne()
                 fresh.setDevicePixelRatio(ratio);
                 FrameCache freshCache;
                 repaintFromCache(fresh, freshCache, v, QRect(QPoint(0, 0), client));
-                QVERIFY2(cache.image() == freshCache.image(), qPrintable("the cache, " + what));
+                QVERIFY2(cache.picture() == freshCache.picture(), qPrintable("the cache, " + what));
             }
             image_.colourTable[territorySlot(t)] = owner;
             raster_.sync(*game_, image_);

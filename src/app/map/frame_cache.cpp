@@ -337,8 +337,8 @@ void FrameCache::refill(const Game& g, const MapImage& image, int t)
     // The picture pixel, as the full conversion made it.
     const QRgb colour = toQRgb(image.colourTable[slot]);
     for (int dy = b.devices.top(); dy <= b.devices.bottom(); ++dy) {
-        auto* line = reinterpret_cast<QRgb*>(image_.scanLine(dy));
-        for (auto [d0, d1] : own.row(dy)) std::fill(line + d0, line + d1 + 1, colour);
+        QRgb* row = line(dy);
+        for (auto [d0, d1] : own.row(dy)) std::fill(row + d0, row + d1 + 1, colour);
     }
 }
 
@@ -371,7 +371,7 @@ void FrameCache::compose(const DirectPixels& out, const QRegion& dirty, const QR
         const int bottom = std::min((band->bottom() + 1) * r - 1, devices.bottom());
         for (int dy = top; dy <= bottom; ++dy) {
             const auto& runs = own.row(dy);
-            const auto* from = reinterpret_cast<const QRgb*>(image_.constScanLine(dy));
+            const QRgb* from = line(dy);
             QRgb* to = out.row(dy);
             size_t k = 0;
             for (auto rect = band; rect != bandEnd; ++rect) {
@@ -398,10 +398,31 @@ void FrameCache::compose(const DirectPixels& out, const QRegion& dirty, const QR
 
 void FrameCache::redraw(const MapFrame& frame, const QImage& rgb, const QRect& dirty, bool margins)
 {
-    QPainter p(&image_);
-    p.setClipRect(dirty);
-    if (margins) paintMapMargins(p, frame);
-    drawMapPicture(p, rgb, frame, dirty);
+    // The rows from the first one kept to the end of the image, then those
+    // kept from its start: each part drawn with the painter moved there, by
+    // whole logical rows (a scroll moves by whole ones).
+    const int rows = frame.client.height();
+    const int first = firstRow_ / ratio_;
+    for (const auto& [part, shift] :
+         {std::pair{QRect(0, 0, frame.client.width(), rows - first), first},
+          std::pair{QRect(0, rows - first, frame.client.width(), first), first - rows}}) {
+        const QRect piece = dirty & part;
+        if (piece.isEmpty()) continue;
+        QPainter p(&image_);
+        p.translate(0, shift);
+        p.setClipRect(piece);
+        if (margins) paintMapMargins(p, frame);
+        drawMapPicture(p, rgb, frame, piece);
+    }
+}
+
+QImage FrameCache::picture() const
+{
+    QImage out(image_.size(), image_.format());
+    out.setDevicePixelRatio(image_.devicePixelRatio());
+    for (int dy = 0; dy < image_.height(); ++dy)
+        std::memcpy(out.scanLine(dy), line(dy), static_cast<size_t>(image_.width()) * sizeof(QRgb));
+    return out;
 }
 
 bool FrameCache::scroll(const MapFrame& frame, const QImage& rgb)
@@ -411,18 +432,16 @@ bool FrameCache::scroll(const MapFrame& frame, const QImage& rgb)
     const int dy = (frame.view.scrollY - frame_.view.scrollY) * r;
     const int width = image_.width(), height = image_.height();
     if (std::abs(dx) >= width || std::abs(dy) >= height) return false;
-    // Device pixel d of the new view shows what d + (dx, dy) of the old one did.
-    uchar* bits = image_.bits();
-    const qsizetype line = image_.bytesPerLine();
-    const size_t bytes = static_cast<size_t>(width - std::abs(dx)) * sizeof(QRgb);
-    auto move = [&](int y) {
-        std::memmove(bits + y * line + std::max(0, -dx) * qsizetype(sizeof(QRgb)),
-                     bits + (y + dy) * line + std::max(0, dx) * qsizetype(sizeof(QRgb)), bytes);
-    };
-    if (dy >= 0)
-        for (int y = 0; y < height - dy; ++y) move(y);
-    else
-        for (int y = height - 1; y >= -dy; --y) move(y);
+    // Device pixel d of the new view shows what d + (dx, dy) of the old one
+    // did: the ring turns by dy rows, and each row moves by dx pixels.
+    firstRow_ = (firstRow_ + dy + height) % height;
+    if (dx != 0) {
+        const size_t pixels = static_cast<size_t>(width - std::abs(dx));
+        for (int y = 0; y < height; ++y) {
+            auto* row = reinterpret_cast<QRgb*>(image_.scanLine(y));
+            std::memmove(row + std::max(0, -dx), row + std::max(0, dx), pixels * sizeof(QRgb));
+        }
+    }
     frame_ = frame;
     const int cw = frame.client.width(), ch = frame.client.height();
     const int sx = dx / r, sy = dy / r;
@@ -431,8 +450,8 @@ bool FrameCache::scroll(const MapFrame& frame, const QImage& rgb)
     return true;
 }
 
-const QImage& FrameCache::update(const MapFrame& frame, int r, const ViewRaster& raster, const QImage& rgb,
-                                 const Game& g)
+void FrameCache::update(const MapFrame& frame, int r, const ViewRaster& raster, const QImage& rgb,
+                        const Game& g)
 {
     lastScope_ = 0;
     const QSize device = frame.client * r;
@@ -445,12 +464,13 @@ const QImage& FrameCache::update(const MapFrame& frame, int r, const ViewRaster&
         image_.setDevicePixelRatio(r);
         frame_ = frame;
         ratio_ = r;
+        firstRow_ = 0;
         redraw(frame, rgb, QRect(QPoint(0, 0), frame.client), true);
         valid_ = true;
         stale_.clear();
         lastScope_ = 2;
         serial_ = raster.serial();
-        return image_;
+        return;
     }
     // Pixels of the territories changed since (also those moved by a scroll) are stale.
     for (int t : changed_) {
@@ -459,7 +479,6 @@ const QImage& FrameCache::update(const MapFrame& frame, int r, const ViewRaster&
         if (lastScope_ == 0) lastScope_ = 1;
     }
     serial_ = raster.serial();
-    return image_;
 }
 
 void FrameCache::paint(QPainter& p, const QRegion& dirty, bool withMargins, const Game& g,
@@ -478,10 +497,17 @@ void FrameCache::paint(QPainter& p, const QRegion& dirty, bool withMargins, cons
         lastDirect_ = true;
         return;
     }
-    blitDevicePixels(p, image_, ratio_, area, dirty.rectCount() > 1);
+    // The window's rows down to the end of the ring, then those from its start.
+    const int split = (image_.height() - firstRow_) / ratio_;
+    const bool many = dirty.rectCount() > 1;
+    const QRect upper = area & QRect(0, 0, frame_.client.width(), split);
+    const QRect lower = area & QRect(0, split, frame_.client.width(), frame_.client.height() - split);
+    if (!upper.isEmpty()) blitDevicePixels(p, image_, ratio_, upper, many, firstRow_);
+    if (!lower.isEmpty()) blitDevicePixels(p, image_, ratio_, lower, many, firstRow_ - image_.height());
 }
 
-void blitDevicePixels(QPainter& p, const QImage& image, int r, const QRect& area, bool manyClipRects)
+void blitDevicePixels(QPainter& p, const QImage& image, int r, const QRect& area, bool manyClipRects,
+                      int sourceRows)
 {
     // Drawn in device pixels (the painter scaled back by the ratio, the
     // image taken at ratio 1) so that Qt copies rows instead of scaling.
@@ -494,7 +520,7 @@ void blitDevicePixels(QPainter& p, const QImage& image, int r, const QRect& area
     }
     const QRect device(area.topLeft() * r, area.size() * r);
     if (!manyClipRects) {
-        p.drawImage(device.topLeft(), pixels, device);
+        p.drawImage(device.topLeft(), pixels, device.translated(0, sourceRows));
     } else {
         // Through a clip of many rectangles Qt blends span by span, and
         // hands a batch of more than about a hundred spans to its thread
@@ -503,7 +529,7 @@ void blitDevicePixels(QPainter& p, const QImage& image, int r, const QRect& area
         const int stripRows = 8 * r;
         for (int y = device.top(); y <= device.bottom(); y += stripRows) {
             const QRect strip = QRect(device.left(), y, device.width(), stripRows) & device;
-            p.drawImage(strip.topLeft(), pixels, strip);
+            p.drawImage(strip.topLeft(), pixels, strip.translated(0, sourceRows));
         }
     }
     if (r != 1) p.restore();

@@ -21,7 +21,9 @@ namespace orv {
 // size, ratio) or a whole new picture redraws it all, but a scroll only
 // moves the pixels still in view and draws the strips that come into view
 // (a scroll is whole logical pixels, so whole device pixels: every pixel is
-// the one a redraw would give it). A territory whose
+// the one a redraw would give it). The rows are a ring: a vertical scroll
+// moves where the first row is kept instead of moving the pixels; a
+// horizontal one moves each row's pixels in place. A territory whose
 // colour changed is stale: its own pixels are filled again only before a
 // paint copies them, and a repaint of that territory itself writes them
 // straight into the target, once, without the cache. The pixels are exactly
@@ -31,10 +33,9 @@ public:
     void invalidate() { valid_ = false; }
 
     // Brings the cache up to date with frame, the device ratio r and the
-    // raster (already synced; rgb is its picture) and returns it: redrawn
-    // for a new view, else the territories changed since are noted stale.
-    const QImage& update(const MapFrame& frame, int r, const ViewRaster& raster, const QImage& rgb,
-                         const Game& g);
+    // raster (already synced; rgb is its picture): redrawn for a new view,
+    // moved for a scroll, and the territories changed since noted stale.
+    void update(const MapFrame& frame, int r, const ViewRaster& raster, const QImage& rgb, const Game& g);
 
     // Paints dirty (logical window pixels, the painter clipped to it) from
     // the cache: the margins too when withMargins, else the picture's part
@@ -51,8 +52,8 @@ public:
     int lastUpdateScope() const { return lastScope_; }
     // Whether the last paint wrote its territory straight into the target, for tests.
     bool lastPaintWasDirect() const { return lastDirect_; }
-    // The picture as it stands, stale territories included, for tests.
-    const QImage& image() const { return image_; }
+    // The picture as it stands (its rows in window order), stale territories included, for tests.
+    QImage picture() const;
     // The logical window pixels a repaint of territory t must cover: every
     // one with a device pixel (at ratio r) of t's own, and the reach of its
     // army number. Nothing else of the window changes when t's colour or
@@ -61,7 +62,22 @@ public:
                                    const QFont& font);
 
 private:
+    // Draws dirty (logical window pixels) of frame afresh, where the ring keeps them.
     void redraw(const MapFrame& frame, const QImage& rgb, const QRect& dirty, bool margins);
+    // The row of the window's device row dy.
+    QRgb* line(int dy)
+    {
+        return reinterpret_cast<QRgb*>(image_.bits() + ringRow(dy) * image_.bytesPerLine());
+    }
+    const QRgb* line(int dy) const
+    {
+        return reinterpret_cast<const QRgb*>(image_.constBits() + ringRow(dy) * image_.bytesPerLine());
+    }
+    qsizetype ringRow(int dy) const
+    {
+        const int row = dy + firstRow_;
+        return row < image_.height() ? row : row - image_.height();
+    }
     // Moves the pixels still in view by the scroll from frame_ to frame and
     // draws the strips that come into view; false when nothing stays in view.
     bool scroll(const MapFrame& frame, const QImage& rgb);
@@ -73,6 +89,7 @@ private:
                  const MapImage& image, int t) const;
 
     QImage image_;
+    int firstRow_ = 0;  // the row of image_ that holds the window's first device row
     MapFrame frame_;
     int ratio_ = 0;
     uint64_t serial_ = 0;
@@ -84,8 +101,10 @@ private:
 };
 
 // Copies the device pixels of area (logical) from image, a picture of the
-// window at ratio r, to the same place; manyClipRects when the painter is
-// clipped to a region of many rectangles.
-void blitDevicePixels(QPainter& p, const QImage& image, int r, const QRect& area, bool manyClipRects);
+// window at ratio r, to the same place (from sourceRows device rows further
+// down the image); manyClipRects when the painter is clipped to a region of
+// many rectangles.
+void blitDevicePixels(QPainter& p, const QImage& image, int r, const QRect& area, bool manyClipRects,
+                      int sourceRows = 0);
 
 }  // namespace orv
