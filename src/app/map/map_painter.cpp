@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -227,7 +228,10 @@ void paintMapLabels(QPainter& p, const Game& g, const MapImage& image, const Map
     // Laying out a text costs far more than testing whether it can reach the
     // dirty area; a territory's repaint (a region of many rectangles) leaves
     // out the labels near it that miss its own pixels.
-    const LabelReach reach(p.font());
+    // Measuring the font costs more than testing every label: kept for the last font.
+    thread_local std::optional<std::pair<QFont, LabelReach>> measured;
+    if (!measured || measured->first != p.font()) measured.emplace(p.font(), LabelReach(p.font()));
+    const LabelReach& reach = measured->second;
     const QRect bounds = dirty.boundingRect();
     const bool many = dirty.rectCount() > 1;
     auto misses = [&](const QRect& box, int characters) {
