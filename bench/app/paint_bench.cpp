@@ -4,7 +4,8 @@
 //   - a full paint at every zoom of the Display dialog and at 20 and 1000 %,
 //     exactly as the widget's paint event does it (the frame cache blitted,
 //     then the labels), into an image and through a real repaint of the
-//     widget; and the first paint after a new view, when the cache is redrawn;
+//     widget; the first paint after a new view, when the cache is redrawn;
+//     and the first paint after a scroll, when it is moved;
 //   - the repaint of one flashed territory: its colour-table entry changes,
 //     the true-colour copy and the frame cache are brought up to date at its
 //     own pixels, and only its region is painted;
@@ -113,14 +114,16 @@ MapView viewCentredOn(const Game& g, const MapImage& image, int zoom, int t)
 
 // What MapWidget::paintGameMap does with the same pieces, into a target of
 // the client's size at its device pixel ratio.
+// territory: the one whose repaint this is (MapWidget::repaintTerritory), or 0.
 void paintLikeTheWidget(QPainter& p, const Game& g, const MapImage& image, ViewRaster& raster,
-                        FrameCache& cache, LabelSprites& sprites, const MapView& view, const QRegion& dirty)
+                        FrameCache& cache, LabelSprites& sprites, const MapView& view, const QRegion& dirty,
+                        int territory = 0)
 {
     const MapFrame frame{view, kClient, image.mapWidth, image.mapHeight};
-    cache.update(frame, wholePixelRatio(p.device()), raster, raster.sync(g, image), g, image);
-    cache.paint(p, dirty, g.display.eraseOnRefresh == 1);
+    cache.update(frame, wholePixelRatio(p.device()), raster, raster.sync(g, image), g);
+    cache.paint(p, dirty, g.display.eraseOnRefresh == 1, g, image, territory);
     p.setFont(QApplication::font());
-    paintMapLabels(p, g, image, frame.view, &sprites, dirty.boundingRect());
+    paintMapLabels(p, g, image, frame.view, &sprites, dirty);
 }
 
 QImage blankTarget(int ratio)
@@ -231,6 +234,37 @@ BENCHMARK(BM_PaintNewView)
     ->ArgsProduct({kZooms, {1, 2}})
     ->Unit(benchmark::kMicrosecond);
 
+// The first paint after a scroll of one wheel step (50 pixels) down, then
+// back up: the cache's pixels move and only the strip that comes into view
+// is drawn. Only the zooms at which the map is larger than the window.
+void BM_PaintAfterScroll(benchmark::State& state)
+{
+    if (!sceneReady(state)) return;
+    Scene& s = scene();
+    const MapView top = defaultView(s.image, static_cast<int>(state.range(0)));
+    MapView below = top;
+    below.scrollY += 50;
+    QImage target = blankTarget(static_cast<int>(state.range(1)));
+    ViewRaster raster;
+    FrameCache cache;
+    LabelSprites sprites;
+    {
+        QPainter p(&target);
+        paintLikeTheWidget(p, *s.game, s.image, raster, cache, sprites, top, kWhole);
+    }
+    int step = 0;
+    for (auto _ : state) {
+        QPainter p(&target);
+        paintLikeTheWidget(p, *s.game, s.image, raster, cache, sprites, step++ & 1 ? top : below, kWhole);
+        p.end();
+        benchmark::DoNotOptimize(target.constBits());
+    }
+}
+BENCHMARK(BM_PaintAfterScroll)
+    ->ArgNames({"zoom", "ratio"})
+    ->ArgsProduct({{400, 1000}, {1, 2}})
+    ->Unit(benchmark::kMicrosecond);
+
 // The parts of a direct paint on their own, to see where the time goes:
 // margins, picture, labels from sprites, and (part 3) labels drawn directly.
 void BM_PaintPart(benchmark::State& state)
@@ -289,7 +323,7 @@ void BM_Flash(benchmark::State& state)
             FrameCache::territoryRegion(frame, ratio, *s.game, s.image, t, QApplication::font());
         QPainter p(&target);
         p.setClipRegion(region);  // what a repaint of the region gives the paint event
-        paintLikeTheWidget(p, *s.game, s.image, raster, cache, sprites, view, region);
+        paintLikeTheWidget(p, *s.game, s.image, raster, cache, sprites, view, region, t);
         p.end();
         benchmark::DoNotOptimize(target.constBits());
         if (pixels == 0)

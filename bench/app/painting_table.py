@@ -12,7 +12,7 @@ orvantis-game-start-bench, the memory rows from orvantis-app-bench
 A full paint is compared with the plain blit of the same target (image or
 widget) and ratio in the same run, a flash with the full paint at the same
 zoom, the first paint of a new view with the blit (no limit: it is paid once
-per zoom or scroll change). The image benchmarks take the ratio as an
+per zoom or size change), and so the first paint after a scroll. The image benchmarks take the ratio as an
 argument; the widget ones get it from the platform (QT_SCALE_FACTOR=2).
 """
 
@@ -23,6 +23,7 @@ import subprocess
 import sys
 
 ZOOMS = (20, 50, 66, 75, 90, 100, 150, 200, 400, 1000)
+SCROLL_ZOOMS = (400, 1000)  # where the map is larger than the 1920 x 1080 window
 PAINT_LIMIT = 1.2
 FLASH_LIMIT = 0.1
 
@@ -78,7 +79,7 @@ def startup_and_memory(prefix, binary, repetitions):
 def measure(command, repetitions, extra):
     """Medians keyed (target, ratio, what, zoom)."""
     m = startup_and_memory(command[:-1], command[-1], repetitions)
-    image = run(command, repetitions, "^BM_(Blit|Paint|PaintNewView|Flash)/", extra, 1)
+    image = run(command, repetitions, "^BM_(Blit|Paint|PaintNewView|PaintAfterScroll|Flash)/", extra, 1)
     for name, t in image.items():
         parts = dict(p.split(":") for p in name.split("/")[1:])
         if parts.pop("way", "0") != "0":
@@ -141,6 +142,9 @@ def main():
                 for z in ZOOMS:
                     row(target, ratio, f"first paint of a new view, zoom {z} %",
                         (target, ratio, "PaintNewView", z), blit, None, "blit")
+                for z in SCROLL_ZOOMS:
+                    row(target, ratio, f"first paint after a scroll of 50 pixels, zoom {z} %",
+                        (target, ratio, "PaintAfterScroll", z), blit, None, "blit")
     row("startup", 1, "empty Qt Widgets program, start to first paint (ms)", ("startup", 1, "Empty", 0),
         ("startup", 1, "Empty", 0), None, "")
     row("startup", 1, "Orvantis, start to title screen painted (ms)", ("startup", 1, "Title", 0),

@@ -28,12 +28,19 @@ private slots:
     void flashedBoxShowsWhatAFullPaintShows();
     void ratioTwoPaintsWholeDevicePixels();
     void frameCacheLeavesThePixelsOfADirectPaint();
+    void territoryRegionIsItsOwnPixelsAndTheirEdge();
+    void flashWrittenStraightIntoTheTarget();
+    void flashIntoAShiftedOrOtherTarget();
+    void scrolledCacheIsTheFreshlyDrawnOne();
 
 private:
     QImage paint(const MapView& v, QSize client, int ratio = 1);
     QImage plainPaint(const MapView& v, QSize client, int ratio = 1);
     void repaint(QImage& target, const MapView& v, const QRect& dirty);
-    void repaintFromCache(QImage& target, FrameCache& cache, const MapView& v, const QRegion& dirty);
+    void repaintFromCache(QImage& target, FrameCache& cache, const MapView& v, const QRegion& dirty,
+                          int territory = 0);
+    // Flashes territory t in its own region (a repaint of t) and checks the window.
+    void flash(QImage& target, FrameCache& cache, const MapView& v, int t, const Rgb& colour);
 
     std::unique_ptr<Game> game_ = std::make_unique<Game>();
     MapImage image_;
@@ -72,18 +79,19 @@ void MapPainterTest::repaint(QImage& target, const MapView& v, const QRect& dirt
     paintMapLabels(p, *game_, image_, v, &sprites_, dirty);
 }
 
-// What the widget does with its frame cache.
+// What the widget does with its frame cache; territory is the one whose
+// repaint this is (MapWidget::repaintTerritory), or 0.
 void MapPainterTest::repaintFromCache(QImage& target, FrameCache& cache, const MapView& v,
-                                      const QRegion& dirty)
+                                      const QRegion& dirty, int territory)
 {
     const MapFrame frame{v, target.deviceIndependentSize().toSize(), image_.mapWidth, image_.mapHeight};
     const QImage& rgb = raster_.sync(*game_, image_);
-    cache.update(frame, wholePixelRatio(&target), raster_, rgb, *game_, image_);
+    cache.update(frame, wholePixelRatio(&target), raster_, rgb, *game_);
     QPainter p(&target);
     p.setClipRegion(dirty);
-    cache.paint(p, dirty, true);
+    cache.paint(p, dirty, true, *game_, image_, territory);
     p.setFont(QApplication::font());
-    paintMapLabels(p, *game_, image_, v, &sprites_, dirty.boundingRect());
+    paintMapLabels(p, *game_, image_, v, &sprites_, dirty);
 }
 
 // Each margin strip at its full length, the picture pixel by pixel through the
@@ -263,6 +271,253 @@ void MapPainterTest::frameCacheLeavesThePixelsOfADirectPaint()
             repaintFromCache(target, cache, v, QRect(QPoint(0, 0), client));
             QCOMPARE(cache.lastUpdateScope(), 0);
             QVERIFY(target == plainPaint(v, client, ratio));
+        }
+    }
+}
+
+namespace {
+
+// Every logical pixel with a device pixel of territory t's own, found pixel
+// by pixel, a pixel wider all round.
+QRegion ownPixelsByHand(const Game& g, const MapImage& image, const MapFrame& f, int r, int t)
+{
+    const Territory& terr = g.territories[t];
+    const int z = f.view.zoomPercent * r, sx = f.view.scrollX * r, sy = f.view.scrollY * r;
+    const QRect picture = f.mapRect() & QRect(QPoint(0, 0), f.client);
+    const QRect devices =
+        QRect(picture.topLeft() * r, picture.size() * r) &
+        QRect(QPoint(terr.boxLeft * z / 100 - sx - r, terr.boxTop * z / 100 - sy - r),
+              QPoint((terr.boxRight + 1) * z / 100 - sx + r, (terr.boxBottom + 1) * z / 100 - sy + r));
+    std::vector<QRect> rows;
+    for (int ly = devices.top() / r; ly <= devices.bottom() / r; ++ly) {
+        for (int lx = devices.left() / r; lx <= devices.right() / r; ++lx) {
+            bool mine = false;
+            for (int dy = ly * r; dy < ly * r + r && !mine; ++dy)
+                for (int dx = lx * r; dx < lx * r + r && !mine; ++dx)
+                    mine = devices.contains(dx, dy) &&
+                           image.pixel((dx + sx) * 100 / z, (dy + sy) * 100 / z) == territorySlot(t);
+            if (!mine) continue;
+            if (!rows.empty() && rows.back().top() == ly && rows.back().right() == lx - 1)
+                rows.back().setRight(lx);
+            else
+                rows.emplace_back(lx, ly, 1, 1);
+        }
+    }
+    QRegion own;
+    own.setRects(rows.data(), static_cast<int>(rows.size()));
+    const QRegion wide = own.united(own.translated(1, 0)).united(own.translated(-1, 0));
+    return wide.united(wide.translated(0, 1)).united(wide.translated(0, -1));
+}
+
+}  // namespace
+
+// The region a territory's repaint covers is its own pixels, a pixel more
+// all round, and where its number reaches: no more, no less.
+void MapPainterTest::territoryRegionIsItsOwnPixelsAndTheirEdge()
+{
+    const QSize client(800, 600);
+    for (int ratio : {1, 2}) {
+        for (int zoom : {20, 66, 100, 150, 1000}) {
+            const MapView v = viewAt(image_, client, zoom, 0.4);
+            const MapFrame frame{v, client, image_.mapWidth, image_.mapHeight};
+            for (int t = 1; t <= game_->territoryCount; t += 4) {
+                const QRegion region =
+                    FrameCache::territoryRegion(frame, ratio, *game_, image_, t, QApplication::font());
+                // Where the number reaches, as wide as eight digits, and the owner mark beside it.
+                const QFont numbers = armyNumberFont(QApplication::font(), zoom);
+                const QRect reach = armyNumberReach(numbers, armyNumberBox(game_->territories[t], v),
+                                                    QStringLiteral("00000000"))
+                                        .adjusted(0, 0, numbers.pixelSize() + 8, 0);
+                const QRegion wanted =
+                    ownPixelsByHand(*game_, image_, frame, ratio, t) + (reach & QRect(QPoint(0, 0), client));
+                QVERIFY2(region == wanted, qPrintable(QString("ratio %1, territory %2, ").arg(ratio).arg(t) +
+                                                      describe(v, client)));
+            }
+        }
+    }
+}
+
+void MapPainterTest::flash(QImage& target, FrameCache& cache, const MapView& v, int t, const Rgb& colour)
+{
+    const QSize client = target.deviceIndependentSize().toSize();
+    const int ratio = wholePixelRatio(&target);
+    const MapFrame frame{v, client, image_.mapWidth, image_.mapHeight};
+    image_.colourTable[territorySlot(t)] = colour;
+    const QRegion own = FrameCache::territoryRegion(frame, ratio, *game_, image_, t, QApplication::font());
+    repaintFromCache(target, cache, v, own, t);
+}
+
+// A territory's repaint writes its own pixels straight into the target and
+// leaves the cache to catch up before a later paint copies them: whatever
+// follows (the flash back, a full paint, a neighbour's flash, a scroll, a
+// small repaint over the stale pixels), the window shows what a direct
+// paint shows, and so does the cache once it is up to date.
+void MapPainterTest::flashWrittenStraightIntoTheTarget()
+{
+    const QSize client(900, 560);
+    for (int ratio : {1, 2}) {
+        for (int zoom : {50, 100, 200, 400, 1000}) {
+            FrameCache cache;
+            QImage target(client * ratio, QImage::Format_ARGB32_Premultiplied);
+            target.setDevicePixelRatio(ratio);
+            target.fill(Qt::magenta);
+            const MapView v = viewAt(image_, client, zoom, 0.45);
+            const QString where = QString("ratio %1, ").arg(ratio) + describe(v, client);
+            repaintFromCache(target, cache, v, QRect(QPoint(0, 0), client));
+            const MapFrame frame{v, client, image_.mapWidth, image_.mapHeight};
+            for (int t = 2; t <= game_->territoryCount; t += 7) {
+                const QString what = QString("territory %1, ").arg(t) + where;
+                const Rgb owner = image_.colourTable[territorySlot(t)];
+                const bool shown =
+                    FrameCache::territoryRegion(frame, ratio, *game_, image_, t, QApplication::font())
+                        .intersects(QRect(QPoint(0, 0), client));
+                flash(target, cache, v, t, image_.colourTable[Flash]);
+                QVERIFY2(cache.lastPaintWasDirect() == shown, qPrintable(what));
+                QVERIFY2(target == plainPaint(v, client, ratio), qPrintable("lit, " + what));
+                // A neighbour's repaint while t is stale in the cache: its region reaches t's pixels.
+                const int neighbour = t + 1;
+                flash(target, cache, v, neighbour, image_.colourTable[territorySlot(neighbour)]);
+                QVERIFY2(target == plainPaint(v, client, ratio), qPrintable("neighbour, " + what));
+                flash(target, cache, v, t, owner);
+                QVERIFY2(target == plainPaint(v, client, ratio), qPrintable("back, " + what));
+            }
+            // Lit again and left stale, then a small repaint and a full paint from the cache.
+            const int t = game_->territoryCount / 2;
+            const Rgb owner = image_.colourTable[territorySlot(t)];
+            flash(target, cache, v, t, image_.colourTable[Flash]);
+            const QRect inside =
+                FrameCache::territoryRegion(frame, ratio, *game_, image_, t, QApplication::font())
+                    .boundingRect()
+                    .adjusted(10, 10, -10, -10) &
+                QRect(QPoint(0, 0), client);
+            QPainter(&target).fillRect(inside, Qt::magenta);
+            repaintFromCache(target, cache, v, inside);
+            QVERIFY2(!cache.lastPaintWasDirect(), qPrintable(where));
+            QVERIFY2(target == plainPaint(v, client, ratio), qPrintable("small repaint, " + where));
+            target.fill(Qt::magenta);
+            repaintFromCache(target, cache, v, QRect(QPoint(0, 0), client));
+            QCOMPARE(cache.lastUpdateScope(), 0);
+            QVERIFY2(target == plainPaint(v, client, ratio), qPrintable("full paint, " + where));
+            QImage fresh(client * ratio, QImage::Format_ARGB32_Premultiplied);
+            fresh.setDevicePixelRatio(ratio);
+            FrameCache freshCache;
+            repaintFromCache(fresh, freshCache, v, QRect(QPoint(0, 0), client));
+            QVERIFY2(cache.picture() == freshCache.picture(), qPrintable("the cache, " + where));
+            // Stale, then a scroll: the new view is drawn afresh, and the flash back goes straight in.
+            flash(target, cache, v, t, owner);
+            flash(target, cache, v, t, image_.colourTable[Flash]);
+            const MapView scrolled = viewAt(image_, client, zoom, 0.55);
+            repaintFromCache(target, cache, scrolled, QRect(QPoint(0, 0), client));
+            QVERIFY2(target == plainPaint(scrolled, client, ratio), qPrintable("scrolled, " + where));
+            flash(target, cache, scrolled, t, owner);
+            QVERIFY2(target == plainPaint(scrolled, client, ratio), qPrintable("scrolled back, " + where));
+        }
+    }
+}
+
+// The target's pixels are written directly only where the painter is a
+// plain shift and scale of them; a painter moved by whole device pixels is
+// followed, anything else (here a 24-bit target) is painted through Qt.
+void MapPainterTest::flashIntoAShiftedOrOtherTarget()
+{
+    const QSize client(640, 400);
+    const QPoint offset(37, 11);
+    for (int ratio : {1, 2}) {
+        for (QImage::Format format : {QImage::Format_RGB32, QImage::Format_RGB888}) {
+            const MapView v = viewAt(image_, client, 400, 0.3);
+            const MapFrame frame{v, client, image_.mapWidth, image_.mapHeight};
+            QImage target((client + QSize(60, 30)) * ratio, format);
+            target.setDevicePixelRatio(ratio);
+            target.fill(Qt::magenta);
+            auto paintAt = [&](FrameCache& cache, const QRegion& dirty, int t) {
+                const QImage& rgb = raster_.sync(*game_, image_);
+                cache.update(frame, ratio, raster_, rgb, *game_);
+                QPainter p(&target);
+                p.translate(offset);
+                p.setClipRegion(dirty);
+                cache.paint(p, dirty, true, *game_, image_, t);
+            };
+            FrameCache cache;
+            paintAt(cache, QRect(QPoint(0, 0), client), 0);
+            const QImage before = target.copy();
+            int flashed = 0;
+            for (int t = 1; t <= game_->territoryCount; t += 2) {
+                const QRegion own =
+                    FrameCache::territoryRegion(frame, ratio, *game_, image_, t, QApplication::font());
+                if (!own.intersects(QRect(QPoint(0, 0), client))) continue;
+                ++flashed;
+                const Rgb owner = image_.colourTable[territorySlot(t)];
+                image_.colourTable[territorySlot(t)] = image_.colourTable[Flash];
+                paintAt(cache, own, t);
+                QCOMPARE(cache.lastPaintWasDirect(), format == QImage::Format_RGB32);
+                QImage whole(target.size(), format);
+                whole.setDevicePixelRatio(ratio);
+                whole.fill(Qt::magenta);
+                {
+                    FrameCache fresh;
+                    const QImage& rgb = raster_.sync(*game_, image_);
+                    fresh.update(frame, ratio, raster_, rgb, *game_);
+                    QPainter p(&whole);
+                    p.translate(offset);
+                    p.setClipRect(QRect(QPoint(0, 0), client));
+                    fresh.paint(p, QRect(QPoint(0, 0), client), true, *game_, image_);
+                }
+                QVERIFY2(
+                    target == whole,
+                    qPrintable(
+                        QString("ratio %1, format %2, territory %3").arg(ratio).arg(int(format)).arg(t)));
+                image_.colourTable[territorySlot(t)] = owner;
+                paintAt(cache, own, t);
+            }
+            QVERIFY(flashed >= 3);
+            QVERIFY(target == before);
+        }
+    }
+}
+
+// A scroll moves the cache's pixels by the scroll and draws only what comes
+// into view; the cache must then be the one drawn afresh for the new view,
+// whichever way and however far it moved, with a territory stale in it.
+void MapPainterTest::scrolledCacheIsTheFreshlyDrawnOne()
+{
+    const QSize client(700, 500);
+    struct Step {
+        int dx, dy;
+    };
+    const Step steps[] = {{0, 1},   {0, -1},     {50, 0},  {-50, 0}, {0, 50},
+                          {7, -13}, {-333, 211}, {699, 0}, {0, -499}};
+    for (int ratio : {1, 2}) {
+        for (int zoom : {150, 200, 400, 1000}) {
+            FrameCache cache;
+            QImage target(client * ratio, QImage::Format_ARGB32_Premultiplied);
+            target.setDevicePixelRatio(ratio);
+            MapView v = viewAt(image_, client, zoom, 0.5);
+            repaintFromCache(target, cache, v, QRect(QPoint(0, 0), client));
+            const int maxX = std::max(0, zoom * image_.mapWidth / 100 - client.width());
+            const int maxY = std::max(0, zoom * image_.mapHeight / 100 - client.height());
+            const int t = 9;
+            const Rgb owner = image_.colourTable[territorySlot(t)];
+            for (const Step& step : steps) {
+                const MapView before = v;
+                if (maxX > 0) v.scrollX = std::clamp(v.scrollX + step.dx, 0, maxX);
+                if (maxY > 0) v.scrollY = std::clamp(v.scrollY + step.dy, 0, maxY);
+                // Stale in the cache when the scroll comes: lit straight into the target.
+                flash(target, cache, before, t,
+                      image_.colourTable[territorySlot(t)] == owner ? image_.colourTable[Flash] : owner);
+                repaintFromCache(target, cache, v, QRect(QPoint(0, 0), client));
+                const QString what = QString("ratio %1, by (%2, %3), ").arg(ratio).arg(step.dx).arg(step.dy) +
+                                     describe(v, client);
+                const bool moved = v.scrollX != before.scrollX || v.scrollY != before.scrollY;
+                QVERIFY2(cache.lastUpdateScope() == (moved ? 3 : 0), qPrintable(what));
+                QVERIFY2(target == plainPaint(v, client, ratio), qPrintable(what));
+                QImage fresh(client * ratio, QImage::Format_ARGB32_Premultiplied);
+                fresh.setDevicePixelRatio(ratio);
+                FrameCache freshCache;
+                repaintFromCache(fresh, freshCache, v, QRect(QPoint(0, 0), client));
+                QVERIFY2(cache.picture() == freshCache.picture(), qPrintable("the cache, " + what));
+            }
+            image_.colourTable[territorySlot(t)] = owner;
+            raster_.sync(*game_, image_);
         }
     }
 }

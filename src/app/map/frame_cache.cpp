@@ -1,6 +1,13 @@
 #include "map/frame_cache.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstring>
+#include <cwchar>
+#include <initializer_list>
+#include <limits>
+#include <optional>
 
 #include "map/palette.h"
 
@@ -15,6 +22,14 @@ bool sameFrame(const MapFrame& a, const MapFrame& b)
            a.mapHeight == b.mapHeight;
 }
 
+// Whether b becomes a by a scroll alone, with the margins and the picture
+// moving together: without the bevel, which depends on the scroll position.
+bool scrolledOnly(const MapFrame& a, const MapFrame& b)
+{
+    return a.view.zoomPercent == b.view.zoomPercent && a.client == b.client && a.mapWidth == b.mapWidth &&
+           a.mapHeight == b.mapHeight && !hasBevel(a) && !hasBevel(b);
+}
+
 // The first device pixel showing map pixel x at device zoom z and device
 // scroll s: device d shows map (d + s) * 100 / z.
 int firstDevicePixel(int x, int z, int s)
@@ -22,17 +37,35 @@ int firstDevicePixel(int x, int z, int s)
     return (x * z + 99) / 100 - s;
 }
 
+// The first of [from, end) that is not slot, eight pixels at a time.
+const uint8_t* endOfRun(const uint8_t* from, const uint8_t* end, uint8_t slot)
+{
+    if constexpr (std::endian::native == std::endian::little) {
+        const uint64_t pattern = 0x0101010101010101ULL * slot;
+        for (; end - from >= 8; from += 8) {
+            uint64_t word;
+            std::memcpy(&word, from, 8);
+            if (const uint64_t other = word ^ pattern) return from + std::countr_zero(other) / 8;
+        }
+    }
+    while (from < end && *from == slot) ++from;
+    return from;
+}
+
 // The runs [first, last] of map row y, within left..right, whose pixels are slot.
 void runsOf(const MapImage& image, int y, int left, int right, int slot,
             std::vector<std::pair<int, int>>& runs)
 {
     runs.clear();
+    if (slot < 0 || slot > 255) return;
     const uint8_t* row = image.pixels.data() + static_cast<size_t>(y) * image.mapWidth;
-    for (int x = left; x <= right; ++x) {
-        if (row[x] != slot) continue;
-        const int first = x;
-        while (x < right && row[x + 1] == slot) ++x;
-        runs.emplace_back(first, x);
+    const uint8_t* end = row + right + 1;
+    for (const uint8_t* at = row + left; at < end;) {
+        at = static_cast<const uint8_t*>(std::memchr(at, slot, static_cast<size_t>(end - at)));
+        if (!at) break;
+        const uint8_t* after = endOfRun(at + 1, end, static_cast<uint8_t>(slot));
+        runs.emplace_back(static_cast<int>(at - row), static_cast<int>(after - row) - 1);
+        at = after;
     }
 }
 
@@ -60,6 +93,219 @@ DeviceBox deviceBox(const MapFrame& f, int r, const MapImage& image, const Terri
     return b;
 }
 
+using Run = std::pair<int, int>;
+
+// Sorts runs[from, end) and joins those that overlap or touch.
+void joinRuns(std::vector<Run>& runs, size_t from)
+{
+    std::sort(runs.begin() + static_cast<std::ptrdiff_t>(from), runs.end());
+    size_t n = from;
+    for (size_t i = from; i < runs.size(); ++i) {
+        if (n > from && runs[i].first <= runs[n - 1].second + 1)
+            runs[n - 1].second = std::max(runs[n - 1].second, runs[i].second);
+        else
+            runs[n++] = runs[i];
+    }
+    runs.resize(n);
+}
+
+// Logical rows [first, last] that share one list of runs, kept one after
+// another in one vector.
+class RowSegments {
+public:
+    struct Segment {
+        int first, last;
+        size_t from, end;  // its runs in runs()
+    };
+
+    void append(int first, int last, const std::vector<Run>& list)
+    {
+        if (first > last) return;
+        if (!segments_.empty()) {
+            Segment& previous = segments_.back();
+            if (previous.last + 1 == first && previous.end - previous.from == list.size() &&
+                std::equal(list.begin(), list.end(),
+                           runs_.begin() + static_cast<std::ptrdiff_t>(previous.from))) {
+                previous.last = last;
+                return;
+            }
+        }
+        segments_.push_back({first, last, runs_.size(), runs_.size() + list.size()});
+        runs_.insert(runs_.end(), list.begin(), list.end());
+    }
+    const std::vector<Segment>& segments() const { return segments_; }
+    void appendRunsOf(const Segment& s, std::vector<Run>& out) const
+    {
+        out.insert(out.end(), runs_.begin() + static_cast<std::ptrdiff_t>(s.from),
+                   runs_.begin() + static_cast<std::ptrdiff_t>(s.end));
+    }
+
+private:
+    std::vector<Segment> segments_;
+    std::vector<Run> runs_;
+};
+
+// Every logical pixel with a device pixel (at ratio r) of the territory's
+// own (slot's within b), a pixel wider all round, as banded rectangles.
+// Worked out map row by map row: every device row of a map row has the
+// same runs, and at a large zoom a map row covers many logical rows.
+std::vector<QRect> widenedOwnPixels(const DeviceBox& b, const MapImage& image, int slot, int r)
+{
+    RowSegments rows;
+    std::vector<Run> mapRuns, mine, open;
+    // Segments follow each other without a gap: every device row of the box
+    // shows one map row.
+    int openRow = -1;  // a logical row that the next map row may share
+    auto closeOpenRow = [&] {
+        if (openRow >= 0) rows.append(openRow, openRow, open);
+        openRow = -1;
+    };
+    for (int y = b.top; y <= b.bottom; ++y) {
+        const int d0 = std::max(b.devices.top(), firstDevicePixel(y, b.z, b.sy));
+        const int d1 = std::min(b.devices.bottom(), firstDevicePixel(y + 1, b.z, b.sy) - 1);
+        if (d0 > d1) continue;  // a map row the zoom leaves out
+        runsOf(image, y, b.left, b.right, slot, mapRuns);
+        mine.clear();
+        for (auto [x0, x1] : mapRuns) {
+            const int c0 = std::max(b.devices.left(), firstDevicePixel(x0, b.z, b.sx));
+            const int c1 = std::min(b.devices.right(), firstDevicePixel(x1 + 1, b.z, b.sx) - 1);
+            if (c0 <= c1) mine.emplace_back(c0 / r - 1, c1 / r + 1);
+        }
+        joinRuns(mine, 0);
+        const int lo = d0 / r, hi = d1 / r;
+        if (lo == openRow) {
+            // A logical row whose device rows show this map row and the one before.
+            open.insert(open.end(), mine.begin(), mine.end());
+            joinRuns(open, 0);
+        } else {
+            closeOpenRow();
+            openRow = lo;
+            open = mine;
+        }
+        if (hi > lo) {
+            closeOpenRow();
+            rows.append(lo + 1, hi - 1, mine);
+            openRow = hi;
+            open = mine;
+        }
+    }
+    closeOpenRow();
+    // A pixel more above and below: each row is the union of itself and its
+    // neighbours. Only the rows at the ends of a segment differ from it.
+    std::vector<QRect> rects;
+    std::vector<Run> runs, bandRuns;
+    size_t bandFirst = 0;
+    int bandLast = std::numeric_limits<int>::min();
+    auto add = [&](int first, int last, const std::vector<Run>& list) {
+        if (first > last) return;
+        if (!list.empty() && bandLast == first - 1 && list == bandRuns) {
+            for (size_t i = bandFirst; i < rects.size(); ++i) rects[i].setBottom(last);
+        } else {
+            bandFirst = rects.size();
+            for (auto [x0, x1] : list) rects.emplace_back(QPoint(x0, first), QPoint(x1, last));
+            bandRuns = list;
+        }
+        bandLast = last;
+    };
+    using Segment = RowSegments::Segment;
+    // Row ly as the union of the segments that hold it and its neighbours.
+    auto addRow = [&](int ly, std::initializer_list<const Segment*> near) {
+        runs.clear();
+        for (const Segment* s : near)
+            if (s) rows.appendRunsOf(*s, runs);
+        joinRuns(runs, 0);
+        add(ly, ly, runs);
+    };
+    const std::vector<Segment>& segments = rows.segments();
+    for (size_t i = 0; i < segments.size(); ++i) {
+        const Segment& s = segments[i];
+        const Segment* before = i > 0 ? &segments[i - 1] : nullptr;
+        const Segment* after = i + 1 < segments.size() ? &segments[i + 1] : nullptr;
+        if (!before) addRow(s.first - 1, {&s});
+        addRow(s.first, {before, &s, s.last > s.first ? &s : after});
+        if (s.last - s.first >= 2) {
+            runs.clear();
+            rows.appendRunsOf(s, runs);
+            add(s.first + 1, s.last - 1, runs);
+        }
+        if (s.last > s.first) addRow(s.last, {&s, after});
+        if (!after) addRow(s.last + 1, {&s});
+    }
+    return rects;
+}
+
+// The runs [first, last] of a territory's own device pixels, row by row,
+// within its device box. Every device row of one map row has the same runs.
+class DeviceRuns {
+public:
+    DeviceRuns(const DeviceBox& b, const MapImage& image, int slot) : b_(b), image_(image), slot_(slot)
+    {
+        usable_ = !b.devices.isEmpty() && b.left <= b.right && b.top <= b.bottom;
+    }
+
+    // The map row device row dy shows, or -1 outside the box: rows that
+    // show the same map row have the same runs.
+    int mapRow(int dy) const
+    {
+        if (!usable_ || dy < b_.devices.top() || dy > b_.devices.bottom()) return -1;
+        return (dy + b_.sy) * 100 / b_.z;
+    }
+
+    const std::vector<std::pair<int, int>>& row(int dy)
+    {
+        const int y = mapRow(dy);
+        if (y < 0) {
+            cachedMapRow_ = -1;
+            devices_.clear();
+            return devices_;
+        }
+        if (y == cachedMapRow_) return devices_;
+        cachedMapRow_ = y;
+        runsOf(image_, y, b_.left, b_.right, slot_, map_);
+        devices_.clear();
+        for (auto [x0, x1] : map_) {
+            const int d0 = std::max(b_.devices.left(), firstDevicePixel(x0, b_.z, b_.sx));
+            const int d1 = std::min(b_.devices.right(), firstDevicePixel(x1 + 1, b_.z, b_.sx) - 1);
+            if (d0 <= d1) devices_.emplace_back(d0, d1);
+        }
+        return devices_;
+    }
+
+private:
+    const DeviceBox& b_;
+    const MapImage& image_;
+    int slot_;
+    bool usable_ = false;
+    int cachedMapRow_ = -1;
+    std::vector<std::pair<int, int>> map_, devices_;
+};
+
+// A run of one colour. wmemset writes 32-bit words as memset does bytes,
+// with the C library's fastest stores for the machine (a plain loop of
+// vector stores is a third slower on a long run).
+void fillRun(QRgb* to, int count, QRgb colour)
+{
+    if (count <= 8) {
+        for (int i = 0; i < count; ++i) to[i] = colour;
+        return;
+    }
+    if constexpr (sizeof(wchar_t) == sizeof(QRgb))
+        std::wmemset(reinterpret_cast<wchar_t*>(to), static_cast<wchar_t>(colour), count);
+    else
+        std::fill_n(to, count, colour);
+}
+
+// A run copied: most are the pixel or two of a region's edge, for which a
+// call of memmove costs more than the pixels.
+void copyRun(const QRgb* from, int count, QRgb* to)
+{
+    if (count <= 8) {
+        for (int i = 0; i < count; ++i) to[i] = from[i];
+        return;
+    }
+    std::memcpy(to, from, static_cast<size_t>(count) * sizeof(QRgb));
+}
+
 }  // namespace
 
 QRegion FrameCache::territoryRegion(const MapFrame& frame, int r, const Game& g, const MapImage& image, int t,
@@ -70,52 +316,8 @@ QRegion FrameCache::territoryRegion(const MapFrame& frame, int r, const Game& g,
     const DeviceBox b = deviceBox(frame, r, image, terr);
     QRegion region;
     if (!b.devices.isEmpty() && b.left <= b.right && b.top <= b.bottom) {
-        const int slot = territorySlot(t);
-        std::vector<QRect> rects;
-        std::vector<std::pair<int, int>> runs, merged, previous;
-        size_t previousFirst = 0;
-        const int firstRow = b.devices.top() / r;
-        const int lastRow = b.devices.bottom() / r;
-        int cachedMapRow = -1;
-        std::vector<std::pair<int, int>> mapRuns;
-        for (int ly = firstRow; ly <= lastRow; ++ly) {
-            // The runs of every device row of this logical row, in logical pixels.
-            merged.clear();
-            for (int dy = std::max(ly * r, b.devices.top());
-                 dy <= std::min(ly * r + r - 1, b.devices.bottom()); ++dy) {
-                const int y = (dy + b.sy) * 100 / b.z;
-                if (y != cachedMapRow) {
-                    runsOf(image, y, b.left, b.right, slot, mapRuns);
-                    cachedMapRow = y;
-                }
-                for (auto [x0, x1] : mapRuns) {
-                    const int d0 = std::max(b.devices.left(), firstDevicePixel(x0, b.z, b.sx));
-                    const int d1 = std::min(b.devices.right(), firstDevicePixel(x1 + 1, b.z, b.sx) - 1);
-                    if (d0 <= d1) merged.emplace_back(d0 / r, d1 / r);
-                }
-            }
-            std::sort(merged.begin(), merged.end());
-            runs.clear();
-            for (auto run : merged) {
-                if (!runs.empty() && run.first <= runs.back().second + 1)
-                    runs.back().second = std::max(runs.back().second, run.second);
-                else
-                    runs.push_back(run);
-            }
-            if (!runs.empty() && runs == previous && ly > firstRow) {
-                for (size_t i = previousFirst; i < rects.size(); ++i) rects[i].setBottom(ly);
-            } else {
-                previousFirst = rects.size();
-                for (auto [x0, x1] : runs) rects.emplace_back(QPoint(x0, ly), QPoint(x1, ly));
-            }
-            previous.swap(runs);
-        }
+        const std::vector<QRect> rects = widenedOwnPixels(b, image, territorySlot(t), r);
         region.setRects(rects.data(), static_cast<int>(rects.size()));
-        // A pixel more all round: what is drawn over the territory's own
-        // pixels by Qt's scaling (the selection outlines) may round one
-        // pixel over its edge.
-        const QRegion wide = region.united(region.translated(1, 0)).united(region.translated(-1, 0));
-        region = wide.united(wide.translated(0, 1)).united(wide.translated(0, -1));
     }
     // Where the number, or the one it replaces, reaches: as wide as the
     // largest a territory can hold (eight digits), or wider.
@@ -130,69 +332,182 @@ QRegion FrameCache::territoryRegion(const MapFrame& frame, int r, const Game& g,
 void FrameCache::refill(const Game& g, const MapImage& image, int t)
 {
     const DeviceBox b = deviceBox(frame_, ratio_, image, g.territories[t]);
-    if (b.devices.isEmpty() || b.left > b.right || b.top > b.bottom) return;
     const int slot = territorySlot(t);
+    DeviceRuns own(b, image, slot);
     // The picture pixel, as the full conversion made it.
     const QRgb colour = toQRgb(image.colourTable[slot]);
-    int cachedMapRow = -1;
-    std::vector<std::pair<int, int>> mapRuns;
     for (int dy = b.devices.top(); dy <= b.devices.bottom(); ++dy) {
-        const int y = (dy + b.sy) * 100 / b.z;
-        if (y != cachedMapRow) {
-            runsOf(image, y, b.left, b.right, slot, mapRuns);
-            cachedMapRow = y;
+        QRgb* row = line(dy);
+        for (auto [d0, d1] : own.row(dy)) std::fill(row + d0, row + d1 + 1, colour);
+    }
+}
+
+void FrameCache::catchUp(const Game& g, const MapImage& image, const QRect& devices, int except)
+{
+    std::erase_if(stale_, [&](int t) {
+        if (t == except) return false;
+        if (t < 1 || t > g.territoryCount) return true;
+        if (!deviceBox(frame_, ratio_, image, g.territories[t]).devices.intersects(devices)) return false;
+        refill(g, image, t);
+        return true;
+    });
+}
+
+void FrameCache::compose(const DirectPixels& out, const QRegion& dirty, const QRect& area, const Game& g,
+                         const MapImage& image, int t) const
+{
+    const int r = ratio_;
+    const QRect devices = QRect(area.topLeft() * r, area.size() * r) & out.bounds();
+    if (devices.isEmpty()) return;
+    const DeviceBox b = deviceBox(frame_, r, image, g.territories[t]);
+    const int slot = territorySlot(t);
+    DeviceRuns own(b, image, slot);
+    const QRgb colour = toQRgb(image.colourTable[slot]);
+    // A region is bands of rectangles that share their rows, left to right.
+    for (auto band = dirty.begin(); band != dirty.end();) {
+        auto bandEnd = band;
+        while (bandEnd != dirty.end() && bandEnd->top() == band->top()) ++bandEnd;
+        const int top = std::max(band->top() * r, devices.top());
+        const int bottom = std::min((band->bottom() + 1) * r - 1, devices.bottom());
+        for (int dy = top; dy <= bottom; ++dy) {
+            const auto& runs = own.row(dy);
+            const QRgb* from = line(dy);
+            QRgb* to = out.row(dy);
+            size_t k = 0;
+            for (auto rect = band; rect != bandEnd; ++rect) {
+                int x = std::max(rect->left() * r, devices.left());
+                const int last = std::min((rect->right() + 1) * r - 1, devices.right());
+                while (x <= last) {
+                    while (k < runs.size() && runs[k].second < x) ++k;
+                    if (k < runs.size() && runs[k].first <= x) {
+                        // The territory's own: written once, never read.
+                        const int end = std::min(runs[k].second, last);
+                        fillRun(to + x, end + 1 - x, colour);
+                        x = end + 1;
+                    } else {
+                        const int end = k < runs.size() ? std::min(runs[k].first - 1, last) : last;
+                        copyRun(from + x, end + 1 - x, to + x);
+                        x = end + 1;
+                    }
+                }
+            }
         }
-        auto* line = reinterpret_cast<QRgb*>(image_.scanLine(dy));
-        for (auto [x0, x1] : mapRuns) {
-            const int d0 = std::max(b.devices.left(), firstDevicePixel(x0, b.z, b.sx));
-            const int d1 = std::min(b.devices.right(), firstDevicePixel(x1 + 1, b.z, b.sx) - 1);
-            if (d0 <= d1) std::fill(line + d0, line + d1 + 1, colour);
-        }
+        band = bandEnd;
     }
 }
 
 void FrameCache::redraw(const MapFrame& frame, const QImage& rgb, const QRect& dirty, bool margins)
 {
-    QPainter p(&image_);
-    p.setClipRect(dirty);
-    if (margins) paintMapMargins(p, frame);
-    drawMapPicture(p, rgb, frame, dirty);
+    // The rows from the first one kept to the end of the image, then those
+    // kept from its start: each part drawn with the painter moved there, by
+    // whole logical rows (a scroll moves by whole ones).
+    const int rows = frame.client.height();
+    const int first = firstRow_ / ratio_;
+    for (const auto& [part, shift] :
+         {std::pair{QRect(0, 0, frame.client.width(), rows - first), first},
+          std::pair{QRect(0, rows - first, frame.client.width(), first), first - rows}}) {
+        const QRect piece = dirty & part;
+        if (piece.isEmpty()) continue;
+        QPainter p(&image_);
+        p.translate(0, shift);
+        p.setClipRect(piece);
+        if (margins) paintMapMargins(p, frame);
+        drawMapPicture(p, rgb, frame, piece);
+    }
 }
 
-const QImage& FrameCache::update(const MapFrame& frame, int r, const ViewRaster& raster, const QImage& rgb,
-                                 const Game& g, const MapImage& image)
+QImage FrameCache::picture() const
+{
+    QImage out(image_.size(), image_.format());
+    out.setDevicePixelRatio(image_.devicePixelRatio());
+    for (int dy = 0; dy < image_.height(); ++dy)
+        std::memcpy(out.scanLine(dy), line(dy), static_cast<size_t>(image_.width()) * sizeof(QRgb));
+    return out;
+}
+
+bool FrameCache::scroll(const MapFrame& frame, const QImage& rgb)
+{
+    const int r = ratio_;
+    const int dx = (frame.view.scrollX - frame_.view.scrollX) * r;
+    const int dy = (frame.view.scrollY - frame_.view.scrollY) * r;
+    const int width = image_.width(), height = image_.height();
+    if (std::abs(dx) >= width || std::abs(dy) >= height) return false;
+    // Device pixel d of the new view shows what d + (dx, dy) of the old one
+    // did: the ring turns by dy rows, and each row moves by dx pixels.
+    firstRow_ = (firstRow_ + dy + height) % height;
+    if (dx != 0) {
+        const size_t pixels = static_cast<size_t>(width - std::abs(dx));
+        for (int y = 0; y < height; ++y) {
+            auto* row = reinterpret_cast<QRgb*>(image_.scanLine(y));
+            std::memmove(row + std::max(0, -dx), row + std::max(0, dx), pixels * sizeof(QRgb));
+        }
+    }
+    frame_ = frame;
+    const int cw = frame.client.width(), ch = frame.client.height();
+    const int sx = dx / r, sy = dy / r;
+    if (sx != 0) redraw(frame, rgb, sx > 0 ? QRect(cw - sx, 0, sx, ch) : QRect(0, 0, -sx, ch), true);
+    if (sy != 0) redraw(frame, rgb, sy > 0 ? QRect(0, ch - sy, cw, sy) : QRect(0, 0, cw, -sy), true);
+    return true;
+}
+
+void FrameCache::update(const MapFrame& frame, int r, const ViewRaster& raster, const QImage& rgb,
+                        const Game& g)
 {
     lastScope_ = 0;
     const QSize device = frame.client * r;
     const bool fresh = raster.changedSince(serial_, changed_);
-    if (!valid_ || !fresh || r != ratio_ || !sameFrame(frame, frame_) || image_.size() != device) {
+    const bool kept = valid_ && fresh && r == ratio_ && image_.size() == device;
+    if (kept && !sameFrame(frame, frame_) && scrolledOnly(frame, frame_) && scroll(frame, rgb)) {
+        lastScope_ = 3;
+    } else if (!kept || !sameFrame(frame, frame_)) {
         if (image_.size() != device) image_ = QImage(device, QImage::Format_RGB32);
         image_.setDevicePixelRatio(r);
         frame_ = frame;
         ratio_ = r;
+        firstRow_ = 0;
         redraw(frame, rgb, QRect(QPoint(0, 0), frame.client), true);
         valid_ = true;
+        stale_.clear();
         lastScope_ = 2;
-    } else {
-        for (int t : changed_) {
-            if (t < 1 || t > g.territoryCount) continue;
-            refill(g, image, t);
-            lastScope_ = 1;
-        }
+        serial_ = raster.serial();
+        return;
+    }
+    // Pixels of the territories changed since (also those moved by a scroll) are stale.
+    for (int t : changed_) {
+        if (t < 1 || t > g.territoryCount) continue;
+        if (std::find(stale_.begin(), stale_.end(), t) == stale_.end()) stale_.push_back(t);
+        if (lastScope_ == 0) lastScope_ = 1;
     }
     serial_ = raster.serial();
-    return image_;
 }
 
-void FrameCache::paint(QPainter& p, const QRegion& dirty, bool withMargins) const
+void FrameCache::paint(QPainter& p, const QRegion& dirty, bool withMargins, const Game& g,
+                       const MapImage& image, int territory)
 {
+    lastDirect_ = false;
     QRect area = dirty.boundingRect() & QRect(QPoint(0, 0), frame_.client);
     if (!withMargins) area &= frame_.mapRect();
     if (area.isEmpty() || !valid_) return;
-    blitDevicePixels(p, image_, ratio_, area, dirty.rectCount() > 1);
+    const QRect devices(area.topLeft() * ratio_, area.size() * ratio_);
+    std::optional<DirectPixels> out;
+    if (territory >= 1 && territory <= g.territoryCount) out = DirectPixels::of(p, ratio_);
+    catchUp(g, image, devices, out ? territory : 0);
+    if (out) {
+        compose(*out, dirty, area, g, image, territory);
+        lastDirect_ = true;
+        return;
+    }
+    // The window's rows down to the end of the ring, then those from its start.
+    const int split = (image_.height() - firstRow_) / ratio_;
+    const bool many = dirty.rectCount() > 1;
+    const QRect upper = area & QRect(0, 0, frame_.client.width(), split);
+    const QRect lower = area & QRect(0, split, frame_.client.width(), frame_.client.height() - split);
+    if (!upper.isEmpty()) blitDevicePixels(p, image_, ratio_, upper, many, firstRow_);
+    if (!lower.isEmpty()) blitDevicePixels(p, image_, ratio_, lower, many, firstRow_ - image_.height());
 }
 
-void blitDevicePixels(QPainter& p, const QImage& image, int r, const QRect& area, bool manyClipRects)
+void blitDevicePixels(QPainter& p, const QImage& image, int r, const QRect& area, bool manyClipRects,
+                      int sourceRows)
 {
     // Drawn in device pixels (the painter scaled back by the ratio, the
     // image taken at ratio 1) so that Qt copies rows instead of scaling.
@@ -205,7 +520,7 @@ void blitDevicePixels(QPainter& p, const QImage& image, int r, const QRect& area
     }
     const QRect device(area.topLeft() * r, area.size() * r);
     if (!manyClipRects) {
-        p.drawImage(device.topLeft(), pixels, device);
+        p.drawImage(device.topLeft(), pixels, device.translated(0, sourceRows));
     } else {
         // Through a clip of many rectangles Qt blends span by span, and
         // hands a batch of more than about a hundred spans to its thread
@@ -214,7 +529,7 @@ void blitDevicePixels(QPainter& p, const QImage& image, int r, const QRect& area
         const int stripRows = 8 * r;
         for (int y = device.top(); y <= device.bottom(); y += stripRows) {
             const QRect strip = QRect(device.left(), y, device.width(), stripRows) & device;
-            p.drawImage(strip.topLeft(), pixels, strip);
+            p.drawImage(strip.topLeft(), pixels, strip.translated(0, sourceRows));
         }
     }
     if (r != 1) p.restore();

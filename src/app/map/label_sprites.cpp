@@ -36,11 +36,38 @@ void drawContinentMarker(QPainter& p, const QRect& box, const QString& text, con
     p.drawText(box, kTextFlags, text);
 }
 
+namespace {
+
+struct ReachKey {
+    QFont font;
+    QSize box;
+    QString text;
+    bool operator==(const ReachKey&) const = default;
+};
+
+size_t qHash(const ReachKey& key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.font, key.box.width(), key.box.height(), key.text);
+}
+
+}  // namespace
+
 QRect armyNumberReach(const QFont& font, const QRect& box, const QString& text)
 {
+    // Laying the text out costs more than the rest of a territory's repaint
+    // region. Its bounds move with the box by whole pixels, so they are kept
+    // for each font, box size and text, from the box's corner.
+    thread_local QHash<ReachKey, QRect> known;
+    const ReachKey key{font, box.size(), text};
+    if (const auto it = known.constFind(key); it != known.constEnd()) return it->translated(box.topLeft());
     // The sprite's own bounds, and a pixel for rounding at a fractional ratio.
-    const QRect bounds = QFontMetrics(font).boundingRect(box, kTextFlags, text);
-    return bounds.adjusted(-kSpriteMargin - 1, -kSpriteMargin - 1, kSpriteMargin + 1, kSpriteMargin + 1);
+    const QRect bounds =
+        QFontMetrics(font)
+            .boundingRect(box, kTextFlags, text)
+            .adjusted(-kSpriteMargin - 1, -kSpriteMargin - 1, kSpriteMargin + 1, kSpriteMargin + 1);
+    if (known.size() >= 256) known.clear();
+    known.insert(key, bounds.translated(-box.topLeft()));
+    return bounds;
 }
 
 size_t qHash(const LabelSprites::Key& key, size_t seed)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -74,7 +75,15 @@ void paintMapMargins(QPainter& p, const MapFrame& f)
     if (ch - bottom > 0) fillStrip(p, 0, bottom, cw, ch);
     if (sx < 0) fillStrip(p, 0, sideTop, -sx, sideBottom);
     if (cw - right > 0) fillStrip(p, right, sideTop, cw, sideBottom);
-    if (sx < 1 && sy < 1 && cw - right > 1 && ch - bottom > 1) drawBevel(p, f);
+    if (hasBevel(f)) drawBevel(p, f);
+}
+
+bool hasBevel(const MapFrame& f)
+{
+    const int right = f.zoomedWidth() - f.view.scrollX;
+    const int bottom = f.zoomedHeight() - f.view.scrollY;
+    return f.view.scrollX < 1 && f.view.scrollY < 1 && f.client.width() - right > 1 &&
+           f.client.height() - bottom > 1;
 }
 
 namespace {
@@ -213,14 +222,27 @@ QRect armyNumberBox(const Territory& terr, const MapView& view)
 }
 
 void paintMapLabels(QPainter& p, const Game& g, const MapImage& image, const MapView& view,
-                    LabelSprites* sprites, const QRect& dirty)
+                    LabelSprites* sprites, const QRegion& dirty)
 {
     const int z = view.zoomPercent;
     // Laying out a text costs far more than testing whether it can reach the
-    // dirty rectangle.
-    const LabelReach reach(p.font());
-    auto misses = [&](const QRect& box, const QString& text) {
-        return !dirty.isNull() && !reach.around(box, static_cast<int>(text.size())).intersects(dirty);
+    // dirty area; a territory's repaint (a region of many rectangles) leaves
+    // out the labels near it that miss its own pixels.
+    // Measuring the font costs more than testing every label: kept for the last font.
+    thread_local std::optional<std::pair<QFont, LabelReach>> measured;
+    if (!measured || measured->first != p.font()) measured.emplace(p.font(), LabelReach(p.font()));
+    const LabelReach& reach = measured->second;
+    const QRect bounds = dirty.boundingRect();
+    const bool many = dirty.rectCount() > 1;
+    auto misses = [&](const QRect& box, int characters) {
+        if (dirty.isEmpty()) return false;
+        const QRect around = reach.around(box, characters);
+        return !around.intersects(bounds) || (many && !dirty.intersects(around));
+    };
+    auto digits = [](int n) {
+        int count = n < 0 ? 2 : 1;
+        for (n /= 10; n != 0; n /= 10) ++count;
+        return count;
     };
     const auto& table = image.colourTable;
     const auto owners = soleOwners(g);
@@ -233,8 +255,8 @@ void paintMapLabels(QPainter& p, const Game& g, const MapImage& image, const Map
         const bool selected =
             t == g.state.fromTerritory || t == g.state.toTerritory || t == g.state.markedTerritory;
         const QRect box = armyNumberBox(terr, view);
+        if (misses(box, digits(terr.armies))) continue;
         const QString number = QString::number(terr.armies);
-        if (misses(box, number)) continue;
         const QColor ink = readableInk(toQColor(table[selected ? Highlight : ArmyNumbers]),
                                        toQColor(table[territorySlot(t)]));
         // A thin halo of the opposite lightness keeps the number readable on
@@ -257,8 +279,8 @@ void paintMapLabels(QPainter& p, const Game& g, const MapImage& image, const Map
         const int cx = cont.labelX * z / 100 - view.scrollX;
         const int cy = cont.labelY * z / 100 - view.scrollY;
         const QRect box(cx - r, cy - r, 2 * r, 2 * r);
+        if (misses(box, digits(cont.bonus))) continue;
         const QString text = QString::number(cont.bonus);
-        if (misses(box, text)) continue;
         if (sprites)
             sprites->drawContinentMarker(p, box, text, ink, fill, z >= 75);
         else

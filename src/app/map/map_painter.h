@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QRect>
+#include <QRegion>
 
 #include "map/label_sprites.h"
 #include "map/map_image.h"
@@ -30,6 +31,8 @@ inline const QColor kMarginGrey(96, 96, 96);
 // The grey margins around the map and, when the whole map shows with room to
 // its right and below, a six-pixel bevel frame.
 void paintMapMargins(QPainter& p, const MapFrame& f);
+// Whether paintMapMargins draws the bevel in f.
+bool hasBevel(const MapFrame& f);
 
 // The device's pixels to a logical pixel when that is a whole number (1 to
 // 4), else 1: a fractional ratio is left to Qt's scaling.
@@ -60,10 +63,10 @@ private:
 };
 
 // Army numbers and continent value markers, in the live table's colours.
-// Only those that can reach dirty are drawn (all of them for a null dirty);
-// the painter must be clipped to dirty. With sprites, each label is blitted
-// from the cache; without, it is drawn glyph by glyph.
+// Only those that can reach dirty are drawn (all of them for an empty
+// dirty); the painter must be clipped to dirty. With sprites, each label is
+// blitted from the cache; without, it is drawn glyph by glyph.
 void paintMapLabels(QPainter& p, const Game& g, const MapImage& image, const MapView& view,
-                    LabelSprites* sprites, const QRect& dirty = QRect());
+                    LabelSprites* sprites, const QRegion& dirty = QRegion());
 
 }  // namespace orv

@@ -188,7 +188,10 @@ void MapWidget::repaintTerritory(int t)
     const MapFrame frame{view(), clientSize(), image_.mapWidth, image_.mapHeight};
     const QRegion region =
         FrameCache::territoryRegion(frame, wholePixelRatio(viewport()), game_, image_, t, font());
-    if (!region.isEmpty()) viewport()->repaint(region);
+    if (region.isEmpty()) return;
+    repaintingTerritory_ = t;
+    viewport()->repaint(region);
+    repaintingTerritory_ = 0;
 }
 
 void MapWidget::repaintLater()
@@ -236,12 +239,12 @@ void MapWidget::paintGameMap(QPainter& p, const QRegion& region)
     if (rgb.isNull()) {
         if (margins) paintMapMargins(p, frame);
     } else {
-        frameCache_.update(frame, wholePixelRatio(viewport()), raster_, rgb, game_, image_);
-        frameCache_.paint(p, region, margins);
+        frameCache_.update(frame, wholePixelRatio(viewport()), raster_, rgb, game_);
+        frameCache_.paint(p, region, margins, game_, image_, repaintingTerritory_);
     }
     if (imageOnly_) return;
     p.setFont(font());
-    paintMapLabels(p, game_, image_, frame.view, &labelSprites_, dirty);
+    paintMapLabels(p, game_, image_, frame.view, &labelSprites_, region);
     outlines_.paint(p, game_, image_, frame.view, focusTerritory_);
     if (ownerMarks_) paintOwnerMarks(p, game_, frame.view, dirty);
     if (!overlay_.empty()) {

@@ -111,6 +111,7 @@ private:
     bool dragging_ = false;
     bool imageOnly_ = false;  // a drag step: the picture without labels
     bool settingBars_ = false;
+    int repaintingTerritory_ = 0;  // the territory repaintTerritory is painting
 };
 
 }  // namespace orv

@@ -81,8 +81,8 @@ bool ViewRaster::convertTerritory(const Game& g, const MapImage& image, int t)
     for (int y = top; y <= bottom; ++y) {
         const uint8_t* src = image.pixels.data() + static_cast<size_t>(y) * image.mapWidth;
         auto* dst = reinterpret_cast<QRgb*>(rgb_.scanLine(y));
-        for (int x = left; x <= right; ++x)
-            if (src[x] == index) dst[x] = colour;
+        // A select rather than a branch: the compiler writes it with vector instructions.
+        for (int x = left; x <= right; ++x) dst[x] = src[x] == index ? colour : dst[x];
     }
     applied_[index] = image.colourTable[index];
     // Whoever has seen less than the older half of a long log must start afresh.
