@@ -5,6 +5,7 @@
 
 #include "model/model_ops.h"
 #include "rules/odds_lists.h"
+#include "rules/odds_reachable.h"
 #include "rules/odds_table.h"
 
 namespace orv {
@@ -112,7 +113,7 @@ BattleOdds battleOdds(const OddsRules& rules, int a, int d, OddsMethod method)
     else if (rules.attackScoring == ScoringWildlyRandom)
         odds.captureByPressing = pressingOnByTable(tables, a, d);
     else
-        odds.captureByPressing = pressingOnByDiagonals(tables, a, d);
+        odds.captureByPressing = pressingOnByReachableDiagonals(rules, a, d);
     return odds;
 }
 

@@ -241,8 +241,8 @@ const std::vector<AttackOutcome>& OutcomeTables::at(int a, int d)
     const auto [first, second, cappedA, cappedD] = key;
     const bool small = first >= 0 && first <= kSmallClass && second >= 0 && second <= 2;
     const size_t slot =
-        small ? static_cast<size_t>(((first * 3 + second) * (kMaxExchanges + 2) + cappedA) * (kMaxExchanges + 1) +
-                                    cappedD)
+        small ? static_cast<size_t>(
+                    ((first * 3 + second) * (kMaxExchanges + 2) + cappedA) * (kMaxExchanges + 1) + cappedD)
               : 0;
     if (small && known_[slot] != nullptr) return *known_[slot];
     auto found = outcomes_.find(key);
