@@ -7,6 +7,7 @@
 #include "rules/odds_lists.h"
 #include "rules/odds_reachable.h"
 #include "rules/odds_table.h"
+#include "rules/odds_wild_coin.h"
 
 namespace orv {
 
@@ -104,16 +105,18 @@ BattleOdds battleOdds(const OddsRules& rules, int a, int d, OddsMethod method)
         return odds;
     }
     const double win = independentWinChance(rules);
-    if (method == OddsMethod::Table)
+    if (method == OddsMethod::Table) {
         odds.captureByPressing = rules.attackScoring == ScoringWildlyRandom
                                      ? pressingOnByTable(tables, a, d)
                                      : pressingOnByDiagonals(tables, a, d);
-    else if (win >= 0)
+    } else if (win >= 0) {
         odds.captureByPressing = pressingOnIndependent(win, a, d);
-    else if (rules.attackScoring == ScoringWildlyRandom)
-        odds.captureByPressing = pressingOnByTable(tables, a, d);
-    else
+    } else if (rules.attackScoring == ScoringWildlyRandom) {
+        const std::optional<double> wild = pressingOnWildWithCoin(rules, a, d);
+        odds.captureByPressing = wild ? *wild : pressingOnByTable(tables, a, d);
+    } else {
         odds.captureByPressing = pressingOnByReachableDiagonals(rules, a, d);
+    }
     return odds;
 }
 

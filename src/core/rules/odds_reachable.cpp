@@ -19,39 +19,6 @@ namespace {
 // edge of the table and is summed as if it fought all its exchanges.
 inline constexpr int kLastCornerDiagonal = (kMaxExchanges + 1) + kMaxExchanges;
 
-// The outcomes of one class, every exchange fought, gathered by the armies
-// lost in all (the diagonal they lead to): coef[j] is the chance that the
-// attacker loses firstLoss + j of them.
-struct Taps {
-    int lost = 0;
-    int firstLoss = 0;
-    int count = 0;
-    std::array<double, kMaxTaps> coef{};
-};
-using Kernel = std::vector<Taps>;
-
-Kernel kernelOf(const std::vector<AttackOutcome>& outcomes)
-{
-    Kernel kernel;
-    for (const AttackOutcome& o : outcomes) {
-        const int lost = o.attackerLoss + o.defenderLoss;
-        auto taps = std::find_if(kernel.begin(), kernel.end(), [&](const Taps& t) { return t.lost == lost; });
-        if (taps == kernel.end()) {
-            kernel.push_back({lost, o.attackerLoss, 0, {}});
-            taps = kernel.end() - 1;
-        }
-        taps->firstLoss = std::min(taps->firstLoss, o.attackerLoss);
-    }
-    for (const AttackOutcome& o : outcomes) {
-        const int lost = o.attackerLoss + o.defenderLoss;
-        Taps& taps = *std::find_if(kernel.begin(), kernel.end(), [&](const Taps& t) { return t.lost == lost; });
-        const int j = o.attackerLoss - taps.firstLoss;
-        taps.coef[static_cast<size_t>(j)] += o.chance;
-        taps.count = std::max(taps.count, j + 1);
-    }
-    return kernel;
-}
-
 // What one set of rules needs, kept for the thread's later calls: the
 // kernels of the classes met, and the outcomes with early stops.
 class Book {
@@ -87,8 +54,8 @@ private:
 Book& bookFor(const OddsRules& rules)
 {
     thread_local std::map<std::tuple<int32_t, bool, bool, bool>, std::unique_ptr<Book>> books;
-    const auto key = std::make_tuple(rules.attackScoring, rules.adjust.newContinentPenalty, rules.adjust.cheat,
-                                     rules.adjust.weakComputer);
+    const auto key = std::make_tuple(rules.attackScoring, rules.adjust.newContinentPenalty,
+                                     rules.adjust.cheat, rules.adjust.weakComputer);
     auto found = books.find(key);
     if (found == books.end()) {
         if (books.size() >= 64) books.clear();  // scoring values out of range, each its own book
@@ -128,10 +95,12 @@ public:
             int closest = 0;
             for (int i = 1; i + 1 < n; ++i)
                 if (merged[static_cast<size_t>(i + 1)].first - merged[static_cast<size_t>(i)].last <
-                    merged[static_cast<size_t>(closest + 1)].first - merged[static_cast<size_t>(closest)].last)
+                    merged[static_cast<size_t>(closest + 1)].first -
+                        merged[static_cast<size_t>(closest)].last)
                     closest = i;
             merged[static_cast<size_t>(closest)].last = merged[static_cast<size_t>(closest + 1)].last;
-            for (int i = closest + 1; i + 1 < n; ++i) merged[static_cast<size_t>(i)] = merged[static_cast<size_t>(i + 1)];
+            for (int i = closest + 1; i + 1 < n; ++i)
+                merged[static_cast<size_t>(i)] = merged[static_cast<size_t>(i + 1)];
             --n;
         }
         std::copy(merged.begin(), merged.begin() + n, spans_.begin());
@@ -176,15 +145,17 @@ public:
         for (int t = top; t > kLastCornerDiagonal; --t) {
             const Needed& here = needed[static_cast<size_t>(t)];
             for (int s = 0; s < here.count(); ++s)
-                forEachStretch(t, here[s].first, here[s].last, [&](int first, int last, const Kernel& kernel) {
-                    for (const Taps& taps : kernel) {
-                        const int below = t - taps.lost;
-                        if (below <= kLastCornerDiagonal) continue;  // worked out whole
-                        const int from = std::max({first - taps.firstLoss - taps.count + 1, 2, below - maxD_});
-                        const int to = std::min({last - taps.firstLoss, maxA_, below - 1});
-                        if (from <= to) needed[static_cast<size_t>(below)].add(from, to);
-                    }
-                });
+                forEachStretch(
+                    t, here[s].first, here[s].last, [&](int first, int last, const Kernel& kernel) {
+                        for (const Taps& taps : kernel) {
+                            const int below = t - taps.lost;
+                            if (below <= kLastCornerDiagonal) continue;  // worked out whole
+                            const int from =
+                                std::max({first - taps.firstLoss - taps.count + 1, 2, below - maxD_});
+                            const int to = std::min({last - taps.firstLoss, maxA_, below - 1});
+                            if (from <= to) needed[static_cast<size_t>(below)].add(from, to);
+                        }
+                    });
         }
 
         DiagonalRing ring(kMaxExchanges + 1, maxA_, 1.0, 0.0);
@@ -206,12 +177,7 @@ public:
             for (int s = 0; s < here.count(); ++s)
                 forEachStretch(t, std::max(low, here[s].first), std::min(high, here[s].last),
                                [&](int first, int last, const Kernel& kernel) {
-                                   bool accumulate = false;
-                                   for (const Taps& taps : kernel) {
-                                       sumOfTaps(out, ring.at(t - taps.lost) - taps.firstLoss, taps.coef.data(),
-                                                 taps.count, first, last + 1, accumulate);
-                                       accumulate = true;
-                                   }
+                                   sumKernel(out, ring, t, kernel, first, last);
                                });
         }
         return ring.at(top)[maxA_];
@@ -240,8 +206,8 @@ private:
             if (!evenPassed) next = std::min(next, even);
             const int d = t - begin;
             visit(begin, next - 1,
-                  book_.kernel(keysA_[static_cast<size_t>(begin)], keysD_[static_cast<size_t>(d)], sideMatters(rules_.attackScoring) && begin > d, begin,
-                               d));
+                  book_.kernel(keysA_[static_cast<size_t>(begin)], keysD_[static_cast<size_t>(d)],
+                               sideMatters(rules_.attackScoring) && begin > d, begin, d));
             begin = next;
             while (ia != changesA_.end() && *ia <= begin) ++ia;
             while (jd != id && t - *(jd - 1) + 1 <= begin) --jd;

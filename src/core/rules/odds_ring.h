@@ -43,7 +43,13 @@ public:
     }
 
 private:
-    static size_t width(int maxA) { return static_cast<size_t>(maxA + 1 + 2 * kBeyond); }
+    // Rows a whole number of 4 KiB apart would let the processor take a
+    // store to one diagonal for a load of another: each is set off by 1 KiB.
+    static size_t width(int maxA)
+    {
+        const size_t cells = static_cast<size_t>(maxA + 1 + 2 * kBeyond);
+        return (cells + 511) / 512 * 512 + 128;
+    }
 
     int kept_;
     int maxA_;
