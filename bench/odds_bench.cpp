@@ -2,11 +2,15 @@
 // scoring mode with every mix of the adjustments (the new-continent penalty,
 // a cheating attacker against a human, the weak computer's handicap), at 999
 // armies against 999 and at 50 against 50. "Weighted" scores as "Even
-// Chances" does and is left out.
+// Chances" does and is left out. The odds keep what they work out from a
+// set of rules for the thread's later calls: "odds_first" times the first
+// call of a fresh thread (the thread's own start is timed alone as
+// "odds_first/thread_only").
 
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <thread>
 
 #include "rules/battle_odds.h"
 
@@ -17,6 +21,23 @@ void odds(benchmark::State& state, OddsRules rules, int armies)
 {
     battleOdds(rules, armies, armies);  // the dice lists are worked out once per program
     for (auto _ : state) benchmark::DoNotOptimize(battleOdds(rules, armies, armies));
+}
+
+void firstOdds(benchmark::State& state, OddsRules rules, int armies)
+{
+    battleOdds(rules, armies, armies);  // the dice lists are worked out once per program
+    for (auto _ : state) {
+        std::thread fresh([&] { benchmark::DoNotOptimize(battleOdds(rules, armies, armies)); });
+        fresh.join();
+    }
+}
+
+void threadOnly(benchmark::State& state)
+{
+    for (auto _ : state) {
+        std::thread fresh([] {});
+        fresh.join();
+    }
 }
 
 std::string adjustName(const BattleAdjustments& adjust)
@@ -48,7 +69,12 @@ const bool kRegistered = [] {
                     "odds/" + std::to_string(armies) + "/" + scoringName + "/" + adjustName(rules.adjust);
                 benchmark::RegisterBenchmark(name.c_str(), odds, rules, armies)
                     ->Unit(benchmark::kMicrosecond);
+                if (armies == 999)
+                    benchmark::RegisterBenchmark(("odds_first" + name.substr(4)).c_str(), firstOdds, rules,
+                                                 armies)
+                        ->Unit(benchmark::kMicrosecond);
             }
+    benchmark::RegisterBenchmark("odds_first/thread_only", threadOnly)->Unit(benchmark::kMicrosecond);
     return true;
 }();
 
