@@ -23,7 +23,7 @@ inline constexpr int kLastCornerDiagonal = (kMaxExchanges + 1) + kMaxExchanges;
 // kernels of the classes met, and the outcomes with early stops.
 class Book {
 public:
-    explicit Book(const OddsRules& rules) : rules_(rules), withStops_(rules) {}
+    explicit Book(const OddsRules& rules) : withStops_(rules) {}
 
     const Kernel& kernel(int keyA, int keyD, bool side, int a, int d)
     {
@@ -45,7 +45,6 @@ public:
 
 private:
     static constexpr int kKeys = 16;
-    OddsRules rules_;
     OutcomeTables withStops_;
     std::vector<const Kernel*> bySlot_ = std::vector<const Kernel*>(kKeys * kKeys * 2, nullptr);
     std::map<std::tuple<int, int, bool>, std::unique_ptr<Kernel>> others_;
@@ -117,7 +116,15 @@ private:
     int count_ = 0;
 };
 
-// The table of one call: the classes along the armies of either side.
+// The table of one call. The chance at (a, d) reads only the states its
+// attacks lead to, and every attack lowers a + d by the exchanges it fights:
+// in the middle of the table a fixed number of them for a class (two with
+// dice, nine for most others), so from the start only every second or ninth
+// diagonal is met there. A first pass from the start down marks the
+// stretches of each diagonal that attacks lead to; the second works out only
+// those, diagonal by diagonal upwards. Every state a needed one reads is
+// worked out (or lies beyond an edge, see DiagonalRing); a cell the marks
+// take in to spare may read stale values, but nothing needed reads it.
 class ReachableTable {
 public:
     ReachableTable(const OddsRules& rules, int maxA, int maxD)

@@ -40,7 +40,7 @@ struct WildCoinRules {
     std::array<double, 2> side{};
     std::array<double, 2> win{};
     std::array<std::array<double, kMaxTaps>, 2> longTaps{};  // by the attacker's losses
-    std::map<int, Kernel> fewArmies;                         // by attacker armies below nine
+    std::array<Kernel, kLong> fewArmies;                     // by attacker armies below nine
 };
 
 WildCoinRules wildCoinRules(const OddsRules& rules)
@@ -63,8 +63,8 @@ WildCoinRules wildCoinRules(const OddsRules& rules)
             w.longTaps[static_cast<size_t>(c)][static_cast<size_t>(o.attackerLoss)] += o.chance;
     }
     for (int a = 2; a < kLong; ++a)
-        w.fewArmies[a] = kernelOf(foughtOutcomes(adjustedLists(rules, a, kMaxExchanges + 1), kMaxExchanges + 1,
-                                                 kMaxExchanges));
+        w.fewArmies[static_cast<size_t>(a)] = kernelOf(
+            foughtOutcomes(adjustedLists(rules, a, kMaxExchanges + 1), kMaxExchanges + 1, kMaxExchanges));
     w.fits = true;
     return w;
 }
@@ -90,7 +90,8 @@ bool lengthChances(int maxA, std::vector<std::array<double, kLong + 1>>& chances
     for (int a = 1; a <= maxA; ++a) {
         ++counts[static_cast<size_t>(std::min(wildRolls(a - 1), kLong))];
         for (int k = 1; k <= kLong; ++k)
-            chances[static_cast<size_t>(a)][static_cast<size_t>(k)] = static_cast<double>(counts[static_cast<size_t>(k)]) / a;
+            chances[static_cast<size_t>(a)][static_cast<size_t>(k)] =
+                static_cast<double>(counts[static_cast<size_t>(k)]) / a;
         if (a >= kLong)
             for (int k = 2; k < kLong; ++k)
                 if (counts[static_cast<size_t>(k)] != counts[1]) return false;
@@ -137,13 +138,14 @@ std::optional<double> pressingOnWildWithCoin(const OddsRules& rules, int maxA, i
                     double* step = stepAt(c, k, t);
                     for (int a = 1; a <= std::min(t, cornerWidth - 1); ++a) {
                         const int d = t - a;
-                        if (d < 1) step[a] = 1;       // fallen
-                        else if (a < 2) step[a] = 0;  // beaten
+                        if (d < 1)
+                            step[a] = 1;  // fallen
+                        else if (a < 2)
+                            step[a] = 0;  // beaten
                         else if (k > 0) {
                             const double* before = stepAt(c, k - 1, t - 1);
                             const double win = w.win[static_cast<size_t>(c)];
-                            step[a] =
-                                win * before[a] + (1 - win) * before[a - 1];
+                            step[a] = win * before[a] + (1 - win) * before[a - 1];
                         }
                     }
                 }
@@ -151,8 +153,8 @@ std::optional<double> pressingOnWildWithCoin(const OddsRules& rules, int maxA, i
                 double here = 0;
                 for (int c = 0; c < 2; ++c)
                     for (int k = 1; k <= kLong; ++k)
-                        here += w.side[static_cast<size_t>(c)] * lengths[static_cast<size_t>(a)][static_cast<size_t>(k)] *
-                                stepAt(c, k, t)[a];
+                        here += w.side[static_cast<size_t>(c)] *
+                                lengths[static_cast<size_t>(a)][static_cast<size_t>(k)] * stepAt(c, k, t)[a];
                 p[a] = here;
                 for (int c = 0; c < 2; ++c) {
                     stepAt(c, 0, t)[a] = here;
@@ -177,12 +179,18 @@ std::optional<double> pressingOnWildWithCoin(const OddsRules& rules, int maxA, i
         }
         // Fewer than nine attacker armies: the outcomes as they are, then the sums.
         for (int a = low; a <= std::min(high, kLong - 1); ++a) {
-            sumKernel(p, chance, t, w.fewArmies.at(a), a, a);
+            double here = 0;
+            for (const Taps& taps : w.fewArmies[static_cast<size_t>(a)]) {
+                const double* below = chance.at(t - taps.lost) + a - taps.firstLoss;
+                for (int j = 0; j < taps.count; ++j) here += taps.coef[static_cast<size_t>(j)] * below[-j];
+            }
+            p[a] = here;
             for (int c = 0; c < 2; ++c) {
                 double nine = 0;
                 for (int j = 0; j < kMaxTaps; ++j) nine += diagonal.longTaps[c][j] * diagonal.nineBack[a - j];
                 const double win = diagonal.win[c];
-                const double shorter = win * diagonal.sumsBack[c][a] + (1 - win) * diagonal.sumsBack[c][a - 1] - nine;
+                const double shorter =
+                    win * diagonal.sumsBack[c][a] + (1 - win) * diagonal.sumsBack[c][a - 1] - nine;
                 diagonal.sums[c][a] = shorter + p[a];
             }
         }
