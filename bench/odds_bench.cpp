@@ -72,9 +72,12 @@ const bool kRegistered = [] {
                 if (armies == 999)
                     benchmark::RegisterBenchmark(("odds_first" + name.substr(4)).c_str(), firstOdds, rules,
                                                  armies)
-                        ->Unit(benchmark::kMicrosecond);
+                        ->Unit(benchmark::kMicrosecond)
+                        ->UseRealTime();  // the work is another thread's
             }
-    benchmark::RegisterBenchmark("odds_first/thread_only", threadOnly)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("odds_first/thread_only", threadOnly)
+        ->Unit(benchmark::kMicrosecond)
+        ->UseRealTime();
     return true;
 }();
 
