@@ -1,38 +1,85 @@
-// Speed of the battle odds, worked out afresh on every selection: 999 armies
-// against 999 under each scoring mode, with the new-continent penalty, and
-// with a cheating attacker against a human (the one case where the battles
-// are not a row of alike exchanges and every state of the table is visited).
+// Speed of the battle odds, worked out afresh on every selection: every
+// scoring mode with every mix of the adjustments (the new-continent penalty,
+// a cheating attacker against a human, the weak computer's handicap), at 999
+// armies against 999 and at 50 against 50. "Weighted" scores as "Even
+// Chances" does and is left out. The odds keep what they work out from a
+// set of rules for the thread's later calls: "odds_first" times the first
+// call of a fresh thread (the thread's own start is timed alone as
+// "odds_first/thread_only").
 
 #include <benchmark/benchmark.h>
+
+#include <string>
+#include <thread>
 
 #include "rules/battle_odds.h"
 
 namespace orv {
 namespace {
 
-void oddsAt999(benchmark::State& state, int32_t scoring, BattleAdjustments adjust)
+void odds(benchmark::State& state, OddsRules rules, int armies)
 {
-    OddsRules rules;
-    rules.attackScoring = scoring;
-    rules.adjust = adjust;
-    battleOdds(rules, 999, 999);  // the dice lists are worked out once per program
-    for (auto _ : state) benchmark::DoNotOptimize(battleOdds(rules, 999, 999));
+    battleOdds(rules, armies, armies);  // the dice lists are worked out once per program
+    for (auto _ : state) benchmark::DoNotOptimize(battleOdds(rules, armies, armies));
 }
 
-const BattleAdjustments kNone{};
-const BattleAdjustments kPenalty{true, false, false};
-const BattleAdjustments kCheat{false, true, false};
+void firstOdds(benchmark::State& state, OddsRules rules, int armies)
+{
+    battleOdds(rules, armies, armies);  // the dice lists are worked out once per program
+    for (auto _ : state) {
+        std::thread fresh([&] { benchmark::DoNotOptimize(battleOdds(rules, armies, armies)); });
+        fresh.join();
+    }
+}
 
-BENCHMARK_CAPTURE(oddsAt999, weighted, ScoringWeighted, kNone)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(oddsAt999, dice, ScoringDice, kNone)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(oddsAt999, dice_penalty, ScoringDice, kPenalty)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(oddsAt999, even, ScoringEvenChances, kNone)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(oddsAt999, even_penalty, ScoringEvenChances, kPenalty)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(oddsAt999, wild, ScoringWildlyRandom, kNone)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(oddsAt999, pure_logic, ScoringPureLogic, kNone)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(oddsAt999, pure_logic_penalty, ScoringPureLogic, kPenalty)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(oddsAt999, even_cheat, ScoringEvenChances, kCheat)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(oddsAt999, dice_cheat, ScoringDice, kCheat)->Unit(benchmark::kMillisecond);
+void threadOnly(benchmark::State& state)
+{
+    for (auto _ : state) {
+        std::thread fresh([] {});
+        fresh.join();
+    }
+}
+
+std::string adjustName(const BattleAdjustments& adjust)
+{
+    std::string name;
+    auto add = [&](bool on, const char* what) {
+        if (!on) return;
+        if (!name.empty()) name += '+';
+        name += what;
+    };
+    add(adjust.newContinentPenalty, "penalty");
+    add(adjust.cheat, "cheat");
+    add(adjust.weakComputer, "weak");
+    return name.empty() ? "plain" : name;
+}
+
+const bool kRegistered = [] {
+    const std::pair<int32_t, const char*> scorings[] = {{ScoringEvenChances, "even"},
+                                                        {ScoringDice, "dice"},
+                                                        {ScoringWildlyRandom, "wild"},
+                                                        {ScoringPureLogic, "pure_logic"}};
+    for (int armies : {999, 50})
+        for (const auto& [scoring, scoringName] : scorings)
+            for (int mix = 0; mix < 8; ++mix) {
+                OddsRules rules;
+                rules.attackScoring = scoring;
+                rules.adjust = {(mix & 1) != 0, (mix & 2) != 0, (mix & 4) != 0};
+                const std::string name =
+                    "odds/" + std::to_string(armies) + "/" + scoringName + "/" + adjustName(rules.adjust);
+                benchmark::RegisterBenchmark(name.c_str(), odds, rules, armies)
+                    ->Unit(benchmark::kMicrosecond);
+                if (armies == 999)
+                    benchmark::RegisterBenchmark(("odds_first" + name.substr(4)).c_str(), firstOdds, rules,
+                                                 armies)
+                        ->Unit(benchmark::kMicrosecond)
+                        ->UseRealTime();  // the work is another thread's
+            }
+    benchmark::RegisterBenchmark("odds_first/thread_only", threadOnly)
+        ->Unit(benchmark::kMicrosecond)
+        ->UseRealTime();
+    return true;
+}();
 
 }  // namespace
 }  // namespace orv

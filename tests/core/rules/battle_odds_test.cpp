@@ -16,18 +16,20 @@ using testing::makeGame;
 
 // Territory 2 (player 1) attacks territory 3 (player 2); 1-2 | 3-4 are two
 // continents, so the new-continent penalty can act.
-enum class Sides { Plain, Penalty, Cheat, WeakComputer };
+enum class Sides { Plain, Penalty, Cheat, WeakComputer, PenaltyAndCheat };
 
 std::unique_ptr<Game> oddsGame(int scoring, Sides setup, uint32_t seed = 5)
 {
     auto g = makeGame({2, 2}, seed);
     testing::linkChain(*g);
-    const bool bothHuman = setup == Sides::Cheat;
+    const bool cheat = setup == Sides::Cheat || setup == Sides::PenaltyAndCheat;
+    const bool bothHuman = cheat;
     testing::setPlayers(*g, {setup == Sides::WeakComputer ? Balanced : Human, bothHuman ? Human : Balanced});
     testing::setBoard(*g, {{1, 1}, {1, 2}, {2, 1}, {2, 1}});
     g->settings.rules.attackScoring = scoring;
-    g->settings.rules.newContinentPenalty = setup == Sides::Penalty ? 1 : 0;
-    if (setup == Sides::Cheat) g->playerRecords[1].cheats = 1;
+    g->settings.rules.newContinentPenalty =
+        setup == Sides::Penalty || setup == Sides::PenaltyAndCheat ? 1 : 0;
+    if (cheat) g->playerRecords[1].cheats = 1;
     if (setup == Sides::WeakComputer) g->playerRecords[1].intelligence = 2;
     g->state.fromTerritory = 2;
     g->state.toTerritory = 3;
@@ -105,7 +107,10 @@ double pressingOnByRecursion(const OddsRules& rules, int a, int d,
 
 const int kScorings[] = {ScoringWeighted, ScoringDice, ScoringEvenChances, ScoringWildlyRandom,
                          ScoringPureLogic};
-const Sides kSetups[] = {Sides::Plain, Sides::Penalty, Sides::Cheat, Sides::WeakComputer};
+// Two adjustments together spread the outcomes over more lists: "Pure Logic"
+// then shows where the table once missed the defender's pairs changing at 20.
+const Sides kSetups[] = {Sides::Plain, Sides::Penalty, Sides::Cheat, Sides::WeakComputer,
+                         Sides::PenaltyAndCheat};
 
 TEST(BattleOdds, TableAndClosedFormAgreeWithTheRecursion)
 {

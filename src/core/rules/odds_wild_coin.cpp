@@ -1,0 +1,203 @@
+#include "rules/odds_wild_coin.h"
+
+#include <array>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <tuple>
+
+#include "rules/odds_kernels.h"
+#include "rules/odds_lists.h"
+#include "rules/odds_ring.h"
+
+namespace orv::odds {
+
+// "Wildly Random" fights a battle of k exchanges, k drawn from the attacker's
+// armies: for a >= 9 each k below nine has the chance 1 / a, nine the rest.
+// The cheat's coin, tossed once a battle, decides how the exchanges are
+// adjusted; given the coin the exchanges are alike and independent, each won
+// by the attacker with the chance win[c]. With E the one-exchange step on
+// that side of the coin,
+//
+//   P = sum over c of side[c] * (shortWeight(a) * Q[c] + longWeight(a) * E^9 P),
+//   Q[c] = (E + E^2 + ... + E^8) P,
+//
+// and Q needs no sum of eight: with R[c] = P + Q[c], E R[c] = Q[c] + E^9 P, so
+// Q[c] = E R[c] - E^9 P reads R[c] one diagonal back. A state then costs the
+// two battles of nine exchanges and the two steps, not a battle of every
+// length. Below nine attacker armies the lengths are not spread alike and the
+// outcomes are summed as they are; on the first diagonals, where a battle may
+// stop on either side, every E^k is taken step by step.
+
+namespace {
+
+inline constexpr int kLong = kMaxExchanges;
+inline constexpr int kLastCornerDiagonal = (kMaxExchanges + 1) + kMaxExchanges;
+
+// What the rules give, kept for the thread's later calls.
+struct WildCoinRules {
+    bool fits = false;
+    std::array<double, 2> side{};
+    std::array<double, 2> win{};
+    std::array<std::array<double, kMaxTaps>, 2> longTaps{};  // by the attacker's losses
+    std::array<Kernel, kLong> fewArmies;                     // by attacker armies below nine
+};
+
+WildCoinRules wildCoinRules(const OddsRules& rules)
+{
+    WildCoinRules w;
+    w.side = {1 - coinActsChance(), coinActsChance()};
+    for (int c = 0; c < 2; ++c) {
+        const bool acts = c == 1 && rules.adjust.cheat;
+        const ListChances one = evenRollListsGivenCoin(rules, 1, acts);
+        const ListChances nine = evenRollListsGivenCoin(rules, kLong, acts);
+        const double win = listChance(one, 1, 1);
+        w.win[static_cast<size_t>(c)] = win;
+        // Alike and independent: every list of nine is the product of its exchanges.
+        for (int mask = 0; mask < (1 << kLong); ++mask) {
+            const int wins = __builtin_popcount(static_cast<unsigned>(mask));
+            const double product = std::pow(win, wins) * std::pow(1 - win, kLong - wins);
+            if (std::abs(listChance(nine, kLong, mask) - product) > 1e-15) return w;
+        }
+        for (const AttackOutcome& o : foughtOutcomes(nine, kMaxExchanges + 1, kMaxExchanges))
+            w.longTaps[static_cast<size_t>(c)][static_cast<size_t>(o.attackerLoss)] += o.chance;
+    }
+    for (int a = 2; a < kLong; ++a)
+        w.fewArmies[static_cast<size_t>(a)] = kernelOf(
+            foughtOutcomes(adjustedLists(rules, a, kMaxExchanges + 1), kMaxExchanges + 1, kMaxExchanges));
+    w.fits = true;
+    return w;
+}
+
+const WildCoinRules& wildCoinRulesFor(const OddsRules& rules)
+{
+    thread_local std::map<std::tuple<bool, bool, bool>, std::unique_ptr<WildCoinRules>> known;
+    const auto key =
+        std::make_tuple(rules.adjust.newContinentPenalty, rules.adjust.cheat, rules.adjust.weakComputer);
+    auto found = known.find(key);
+    if (found == known.end())
+        found = known.emplace(key, std::make_unique<WildCoinRules>(wildCoinRules(rules))).first;
+    return *found->second;
+}
+
+// The chance of each battle length k = 1..9 by attacker armies, as the
+// scoring draws it; false when the lengths below nine are not alike from
+// nine armies on.
+bool lengthChances(int maxA, std::vector<std::array<double, kLong + 1>>& chances)
+{
+    chances.assign(static_cast<size_t>(maxA + 1), {});
+    std::array<int, kLong + 1> counts{};
+    for (int a = 1; a <= maxA; ++a) {
+        ++counts[static_cast<size_t>(std::min(wildRolls(a - 1), kLong))];
+        for (int k = 1; k <= kLong; ++k)
+            chances[static_cast<size_t>(a)][static_cast<size_t>(k)] =
+                static_cast<double>(counts[static_cast<size_t>(k)]) / a;
+        if (a >= kLong)
+            for (int k = 2; k < kLong; ++k)
+                if (counts[static_cast<size_t>(k)] != counts[1]) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::optional<double> pressingOnWildWithCoin(const OddsRules& rules, int maxA, int maxD)
+{
+    const WildCoinRules& w = wildCoinRulesFor(rules);
+    std::vector<std::array<double, kLong + 1>> lengths;
+    if (!w.fits || !lengthChances(maxA, lengths)) return std::nullopt;
+    std::vector<double> shortWeight(static_cast<size_t>(maxA + 1), 0.0), longWeight(shortWeight);
+    for (int a = kLong; a <= maxA; ++a) {
+        shortWeight[static_cast<size_t>(a)] = lengths[static_cast<size_t>(a)][1];
+        longWeight[static_cast<size_t>(a)] = lengths[static_cast<size_t>(a)][kLong];
+    }
+
+    DiagonalRing chance(kMaxExchanges + 1, maxA, 1.0, 0.0);
+    // R[c] = P + Q[c] = (1 + E + ... + E^8) P: nine times 1 on a fallen territory.
+    std::array<DiagonalRing, 2> sums{DiagonalRing(2, maxA, kLong, 0.0), DiagonalRing(2, maxA, kLong, 0.0)};
+
+    // The first diagonals step by step: E^k P for k = 0..9 on either side of the
+    // coin, for this diagonal and the one before.
+    const int cornerWidth = std::min(maxA, kLastCornerDiagonal) + 1;
+    std::vector<double> steps(static_cast<size_t>(2 * (kLong + 1) * 2 * cornerWidth), 0.0);
+    auto stepAt = [&](int c, int k, int t) {
+        return steps.data() + static_cast<size_t>(((c * (kLong + 1) + k) * 2 + t % 2) * cornerWidth);
+    };
+
+    const int top = maxA + maxD;
+    for (int t = 1; t <= top; ++t) {
+        chance.begin(t);
+        sums[0].begin(t);
+        sums[1].begin(t);
+        double* p = chance.at(t);
+        const int low = std::max(2, t - maxD);
+        const int high = std::min(maxA, t - 1);
+        if (t <= kLastCornerDiagonal) {
+            for (int c = 0; c < 2; ++c)
+                for (int k = 0; k <= kLong; ++k) {
+                    double* step = stepAt(c, k, t);
+                    for (int a = 1; a <= std::min(t, cornerWidth - 1); ++a) {
+                        const int d = t - a;
+                        if (d < 1)
+                            step[a] = 1;  // fallen
+                        else if (a < 2)
+                            step[a] = 0;  // beaten
+                        else if (k > 0) {
+                            const double* before = stepAt(c, k - 1, t - 1);
+                            const double win = w.win[static_cast<size_t>(c)];
+                            step[a] = win * before[a] + (1 - win) * before[a - 1];
+                        }
+                    }
+                }
+            for (int a = low; a <= high; ++a) {
+                double here = 0;
+                for (int c = 0; c < 2; ++c)
+                    for (int k = 1; k <= kLong; ++k)
+                        here += w.side[static_cast<size_t>(c)] *
+                                lengths[static_cast<size_t>(a)][static_cast<size_t>(k)] * stepAt(c, k, t)[a];
+                p[a] = here;
+                for (int c = 0; c < 2; ++c) {
+                    stepAt(c, 0, t)[a] = here;
+                    double sum = 0;
+                    for (int k = 0; k < kLong; ++k) sum += stepAt(c, k, t)[a];
+                    sums[static_cast<size_t>(c)].at(t)[a] = sum;
+                }
+            }
+            continue;
+        }
+        WildCoinDiagonal diagonal{};
+        diagonal.chance = p;
+        diagonal.nineBack = chance.at(t - kLong);
+        diagonal.shortWeight = shortWeight.data();
+        diagonal.longWeight = longWeight.data();
+        for (int c = 0; c < 2; ++c) {
+            diagonal.sums[c] = sums[static_cast<size_t>(c)].at(t);
+            diagonal.sumsBack[c] = sums[static_cast<size_t>(c)].at(t - 1);
+            diagonal.longTaps[c] = w.longTaps[static_cast<size_t>(c)].data();
+            diagonal.win[c] = w.win[static_cast<size_t>(c)];
+            diagonal.side[c] = w.side[static_cast<size_t>(c)];
+        }
+        // Fewer than nine attacker armies: the outcomes as they are, then the sums.
+        for (int a = low; a <= std::min(high, kLong - 1); ++a) {
+            double here = 0;
+            for (const Taps& taps : w.fewArmies[static_cast<size_t>(a)]) {
+                const double* below = chance.at(t - taps.lost) + a - taps.firstLoss;
+                for (int j = 0; j < taps.count; ++j) here += taps.coef[static_cast<size_t>(j)] * below[-j];
+            }
+            p[a] = here;
+            for (int c = 0; c < 2; ++c) {
+                double nine = 0;
+                for (int j = 0; j < kMaxTaps; ++j) nine += diagonal.longTaps[c][j] * diagonal.nineBack[a - j];
+                const double win = diagonal.win[c];
+                const double shorter =
+                    win * diagonal.sumsBack[c][a] + (1 - win) * diagonal.sumsBack[c][a - 1] - nine;
+                diagonal.sums[c][a] = shorter + p[a];
+            }
+        }
+        const int first = std::max(low, kLong);
+        if (first <= high) wildCoinCells(diagonal, first, high + 1);
+    }
+    return chance.at(top)[maxA];
+}
+
+}  // namespace orv::odds
