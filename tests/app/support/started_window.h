@@ -43,7 +43,10 @@ struct Started {
         qputenv("XDG_CONFIG_HOME", home->path().toLocal8Bit());
         window = std::make_unique<MainWindow>();
         window->show();
-        window->finishStartUp();
+        // As on a real display: the title is painted, the welcome played
+        // and the window free for commands before the test goes on.
+        if (QTest::qWaitForWindowExposed(window.get())) window->finishStartUp();
+        QTest::qWaitFor([this] { return game().flags.busy == 0; });
     }
     Game& game() { return window->game(); }
 };
