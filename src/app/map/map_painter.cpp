@@ -223,6 +223,19 @@ void paintMapLabels(QPainter& p, const Game& g, const MapImage& image, const Map
         return !dirty.isNull() && !reach.around(box, static_cast<int>(text.size())).intersects(dirty);
     };
     const auto& table = image.colourTable;
+    // A map has a few inks on a few players' colours; the contrast of each
+    // pair is worked out once a paint instead of once a number.
+    struct InkOnBack {
+        QRgb ink, back;
+        QColor readable;
+    };
+    std::vector<InkOnBack> inks;
+    auto readableOn = [&](QRgb ink, QRgb back) {
+        for (const InkOnBack& known : inks)
+            if (known.ink == ink && known.back == back) return known.readable;
+        inks.push_back({ink, back, readableInk(QColor::fromRgba(ink), QColor::fromRgba(back))});
+        return inks.back().readable;
+    };
     const auto owners = soleOwners(g);
     QFont markerFont = p.font();
     markerFont.setBold(true);
@@ -235,8 +248,8 @@ void paintMapLabels(QPainter& p, const Game& g, const MapImage& image, const Map
         const QRect box = armyNumberBox(terr, view);
         const QString number = QString::number(terr.armies);
         if (misses(box, number)) continue;
-        const QColor ink = readableInk(toQColor(table[selected ? Highlight : ArmyNumbers]),
-                                       toQColor(table[territorySlot(t)]));
+        const QColor ink =
+            readableOn(toQRgb(table[selected ? Highlight : ArmyNumbers]), toQRgb(table[territorySlot(t)]));
         // A thin halo of the opposite lightness keeps the number readable on
         // every player's colour.
         const QColor halo = ink.lightness() < 128 ? QColor(255, 255, 255, 150) : QColor(0, 0, 0, 150);
