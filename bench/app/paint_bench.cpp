@@ -243,7 +243,8 @@ void BM_Paint(benchmark::State& state)
         paintLikeTheWidget(p, *s.game, s.image, raster, cache, sprites, view, kWhole);
     }
     const int ratio = static_cast<int>(state.range(1));
-    const QImage& source = blitSource(ratio);
+    // A picture of its own, made with the paint's, as the cache is.
+    const QImage source = blitSource(ratio).copy();
     QImage blitTarget = blankTarget(ratio);
     timePaintBesideBlit(
         state,
@@ -389,6 +390,9 @@ public:
     }
     void shapeLike(const QAbstractScrollArea& other)
     {
+        // A picture of its own, made when the map widget's cache is, so that
+        // neither copy starts from memory the process has held far longer.
+        picture_ = blitSource(wholePixelRatio(other.viewport())).copy();
         horizontalScrollBar()->setRange(0, other.horizontalScrollBar()->maximum());
         verticalScrollBar()->setRange(0, other.verticalScrollBar()->maximum());
         resize(other.size());
@@ -403,8 +407,12 @@ protected:
     {
         QPainter p(viewport());
         const int ratio = wholePixelRatio(viewport());
-        blitDevicePixels(p, blitSource(ratio), ratio, viewport()->rect(), false);
+        blitDevicePixels(p, picture_.isNull() ? blitSource(ratio) : picture_, ratio, viewport()->rect(),
+                         false);
     }
+
+private:
+    QImage picture_;
 };
 
 void BM_WidgetBlit(benchmark::State& state)
