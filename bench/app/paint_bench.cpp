@@ -11,17 +11,24 @@
 //     own pixels, and only its region is painted;
 //   - beside them, a plain 1:1 blit of a window-sized opaque (RGB32) image
 //     onto the same target, the practical limit, copied row by row in device
-//     pixels (and, for comparison, drawn by Qt's drawImage as it is).
+//     pixels (and, for comparison, drawn by Qt's drawImage as it is). Each
+//     full paint also times that blit itself, in blocks alternating with the
+//     paint's own (timePaintBesideBlit): on a machine shared with other work
+//     a copy of the window moves with the memory traffic of the moment, and a
+//     blit timed in another slot of the run is no measure for the paint.
 // bench/app/painting_table.py turns a run into the table of medians and ratios.
 
 #include <benchmark/benchmark.h>
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QFile>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QWidget>
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -164,6 +171,45 @@ bool sceneReady(benchmark::State& state)
 
 const QRect kWhole(QPoint(0, 0), kClient);
 
+// One iteration is one timed paint. Every kBlock paints, kBlock blits of the
+// same target are timed in between, so the paint and its limit see the same
+// load and the same state of the process; the first of each block is not
+// timed, so each side starts from its own pictures in the caches (a block of
+// paints from the cache image and the target, a block of blits from the
+// blit's source and its target) as a run of either alone would.
+// Reports the paint's mean as the time, the blit's as "blit_us" and the
+// paint over the blit as "per_blit".
+template <class Paint, class Blit>
+void timePaintBesideBlit(benchmark::State& state, Paint paint, Blit blit)
+{
+    using Clock = std::chrono::steady_clock;
+    constexpr int kBlock = 8;
+    auto timed = [](auto&& work) {
+        const auto start = Clock::now();
+        work();
+        return std::chrono::duration<double>(Clock::now() - start).count();
+    };
+    double paintSeconds = 0, blitSeconds = 0;
+    long blits = 0;
+    int untilBlits = 0;
+    for (auto _ : state) {
+        if (untilBlits-- == 0) {
+            blit();
+            for (int i = 0; i < kBlock; ++i, ++blits) blitSeconds += timed(blit);
+            paint();
+            untilBlits = kBlock - 1;
+        }
+        const double t = timed(paint);
+        paintSeconds += t;
+        state.SetIterationTime(t);
+    }
+    if (blits == 0 || state.iterations() == 0) return;
+    const double paintMean = paintSeconds / static_cast<double>(state.iterations());
+    const double blitMean = blitSeconds / static_cast<double>(blits);
+    state.counters["blit_us"] = blitMean * 1e6;
+    state.counters["per_blit"] = paintMean / blitMean;
+}
+
 void BM_Blit(benchmark::State& state)
 {
     const int ratio = static_cast<int>(state.range(0));
@@ -199,16 +245,29 @@ void BM_Paint(benchmark::State& state)
         QPainter p(&target);
         paintLikeTheWidget(p, *s.game, s.image, raster, cache, sprites, view, kWhole);
     }
-    for (auto _ : state) {
-        QPainter p(&target);
-        paintLikeTheWidget(p, *s.game, s.image, raster, cache, sprites, view, kWhole);
-        p.end();
-        benchmark::DoNotOptimize(target.constBits());
-    }
+    const int ratio = static_cast<int>(state.range(1));
+    // A picture of its own, made with the paint's, as the cache is.
+    const QImage source = blitSource(ratio).copy();
+    QImage blitTarget = blankTarget(ratio);
+    timePaintBesideBlit(
+        state,
+        [&] {
+            QPainter p(&target);
+            paintLikeTheWidget(p, *s.game, s.image, raster, cache, sprites, view, kWhole);
+            p.end();
+            benchmark::DoNotOptimize(target.constBits());
+        },
+        [&] {
+            QPainter p(&blitTarget);
+            blitDevicePixels(p, source, ratio, kWhole, false);
+            p.end();
+            benchmark::DoNotOptimize(blitTarget.constBits());
+        });
 }
 BENCHMARK(BM_Paint)
     ->ArgNames({"zoom", "ratio"})
     ->ArgsProduct({kZooms, {1, 2}})
+    ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 
 // The first paint of a new view (zoom, scroll or size): the cache is redrawn.
@@ -353,6 +412,43 @@ protected:
     }
 };
 
+// The same copy in a window shaped like a map widget's: a scroll area with the
+// same scroll bars shown around a viewport of the same size, so that the blit
+// writes the same backing store (size, row length) through the same flush.
+class BlitArea : public QAbstractScrollArea {
+public:
+    BlitArea()
+    {
+        setFrameShape(QFrame::NoFrame);
+        viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+    void shapeLike(const QAbstractScrollArea& other)
+    {
+        // A picture of its own, made when the map widget's cache is, so that
+        // neither copy starts from memory the process has held far longer.
+        picture_ = blitSource(wholePixelRatio(other.viewport())).copy();
+        horizontalScrollBar()->setRange(0, other.horizontalScrollBar()->maximum());
+        verticalScrollBar()->setRange(0, other.verticalScrollBar()->maximum());
+        resize(other.size());
+        show();
+        QApplication::processEvents();
+        viewport()->repaint();
+    }
+    void repaintNow() { viewport()->repaint(); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(viewport());
+        const int ratio = wholePixelRatio(viewport());
+        blitDevicePixels(p, picture_.isNull() ? blitSource(ratio) : picture_, ratio, viewport()->rect(),
+                         false);
+    }
+
+private:
+    QImage picture_;
+};
+
 void BM_WidgetBlit(benchmark::State& state)
 {
     BlitWidget widget;
@@ -391,10 +487,21 @@ void BM_WidgetPaint(benchmark::State& state)
         state.SkipWithError("the client area is not 1920 x 1080");
         return;
     }
-    for (auto _ : state) widget->repaintNow();
+    BlitArea blit;
+    blit.shapeLike(*widget);
+    if (blit.viewport()->size() != kClient || blit.size() != widget->size()) {
+        state.SkipWithError("the blit's window is not shaped like the map widget's");
+        return;
+    }
+    timePaintBesideBlit(
+        state, [&] { widget->repaintNow(); }, [&] { blit.repaintNow(); });
     state.counters["ratio"] = widget->devicePixelRatio();
 }
-BENCHMARK(BM_WidgetPaint)->ArgName("zoom")->ArgsProduct({kZooms})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WidgetPaint)
+    ->ArgName("zoom")
+    ->ArgsProduct({kZooms})
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_WidgetFlash(benchmark::State& state)
 {

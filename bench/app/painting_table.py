@@ -10,8 +10,11 @@ orvantis-game-start-bench, the memory rows from orvantis-app-bench
     bench/app/painting_table.py BUILD/bench/orvantis-app-bench [--repetitions N] [extra benchmark flags]
 
 A full paint is compared with the plain blit of the same target (image or
-widget) and ratio in the same run, a flash with the full paint at the same
-zoom, the first paint of a new view with the blit (no limit: it is paid once
+widget, for the widget a window of the same shape) and ratio that the paint's
+benchmark times itself, in blocks alternating with the paint's (the median
+over the repetitions of that ratio); the blit row is the blit's own
+benchmark. A flash is compared with the full paint at the same zoom, the first
+paint of a new view with the blit's own benchmark (no limit: it is paid once
 per zoom or size change), and so the first paint after a scroll. The image benchmarks take the ratio as an
 argument; the widget ones get it from the platform (QT_SCALE_FACTOR=2).
 """
@@ -41,7 +44,10 @@ def run(command, repetitions, pattern, extra, scale):
     for b in json.loads(out)["benchmarks"]:
         if b.get("aggregate_name") == "median":
             factor = {"ns": 1e-3, "us": 1.0, "ms": 1e3}[b["time_unit"]]
-            medians[b["run_name"]] = b["real_time"] * factor
+            name = b["run_name"].replace("/manual_time", "")
+            medians[name] = b["real_time"] * factor
+            if "per_blit" in b:
+                medians[name + "/per_blit"] = b["per_blit"]
     return medians
 
 
@@ -81,6 +87,8 @@ def measure(command, repetitions, extra):
     m = startup_and_memory(command[:-1], command[-1], repetitions)
     image = run(command, repetitions, "^BM_(Blit|Paint|PaintNewView|PaintAfterScroll|Flash)/", extra, 1)
     for name, t in image.items():
+        if name.endswith("/per_blit"):
+            name = name[: -len("/per_blit")].replace("BM_Paint/", "BM_PaintPerBlit/")
         parts = dict(p.split(":") for p in name.split("/")[1:])
         if parts.pop("way", "0") != "0":
             name = name.replace("BM_Blit", "BM_QtBlit")
@@ -90,6 +98,8 @@ def measure(command, repetitions, extra):
     for ratio in (1, 2):
         widget = run(command, repetitions, "^BM_Widget(Blit|Paint|Flash)", extra, ratio)
         for name, t in widget.items():
+            if name.endswith("/per_blit"):
+                name = name[: -len("/per_blit")].replace("BM_WidgetPaint/", "BM_WidgetPaintPerBlit/")
             parts = dict(p.split(":") for p in name.split("/")[1:])
             what = name.split("/")[0][len("BM_Widget"):]
             m[("widget", ratio, what, int(parts.get("zoom", 0)))] = t
@@ -112,14 +122,14 @@ def main():
     head = "| Target | Ratio | What | " + " | ".join(f"{c} cores | {c} cores ratio" for c in cores)
     rows = [head + " | Limit | Met |", "|---|---:|---|" + "---:|---:|" * len(cores) + "---|---|"]
 
-    def row(target, ratio, label, key, base_key, limit, unit):
+    def row(target, ratio, label, key, base_key, limit, unit, ratio_key=None):
         cells, met = [], True
         for c in cores:
             t, base = runs[c].get(key), runs[c].get(base_key)
             if t is None or base is None:
                 cells += ["–", "–"]
                 continue
-            r = t / base
+            r = t / base if ratio_key is None else runs[c].get(ratio_key, float("nan"))
             met = met and (limit is None or r <= limit)
             cells += [f"{t:.0f}" if t >= 100 else f"{t:.1f}", f"{r:.3f} × {unit}" if unit else f"{r:.2f}"]
         verdict = "" if limit is None else ("yes" if met else "**no**")
@@ -134,7 +144,8 @@ def main():
                 row(target, ratio, "the same blit left to Qt's drawImage", (target, ratio, "QtBlit", 0), blit,
                     None, "blit")
             for z in ZOOMS:
-                row(target, ratio, f"full paint, zoom {z} %", (target, ratio, "Paint", z), blit, PAINT_LIMIT, "blit")
+                row(target, ratio, f"full paint, zoom {z} %", (target, ratio, "Paint", z), blit, PAINT_LIMIT,
+                    "blit timed beside it", (target, ratio, "PaintPerBlit", z))
             for z in ZOOMS:
                 row(target, ratio, f"flash, zoom {z} %", (target, ratio, "Flash", z), (target, ratio, "Paint", z),
                     FLASH_LIMIT, "full paint")

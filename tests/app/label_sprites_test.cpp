@@ -29,6 +29,7 @@ private slots:
     void selectionChangeShowsInTheNextPaint();
     void markerColoursShowInTheNextPaint();
     void zoomChangeShowsInTheNextPaint();
+    void spritesCutToTheirInkPaintWhatWholeOnesDo();
 
 private:
     QImage paint(const MapView& v, LabelSprites* sprites);
@@ -196,6 +197,86 @@ void LabelSpritesTest::zoomChangeShowsInTheNextPaint()
     for (int zoom : {100, 150, 400, 1000, 150, 100}) {
         paint(centred(image_, zoom), &sprites);
         expectLikeDirectDrawing(centred(image_, zoom), sprites, "after other zooms");
+    }
+}
+
+namespace {
+
+// A label as a sprite the way sprites were made before they were cut to their
+// ink: the text's bounds and a margin of three pixels (the box as well for a
+// circled marker), drawn at the same offset from the box.
+void drawWholeSprite(QPainter& p, const QRect& box, const QString& text, const QColor& ink,
+                     const QColor& back, int kind)
+{
+    constexpr int kFlags = Qt::AlignCenter | Qt::TextDontClip | Qt::TextSingleLine;
+    const qreal dpr = p.device()->devicePixelRatio();
+    const QRect local(QPoint(0, 0), box.size());
+    QRect bounds = QFontMetrics(p.font()).boundingRect(local, kFlags, text);
+    if (kind == 2) bounds |= local;
+    bounds.adjust(-3, -3, 3, 3);
+    QImage sprite(qCeil(bounds.width() * dpr), qCeil(bounds.height() * dpr),
+                  QImage::Format_ARGB32_Premultiplied);
+    sprite.setDevicePixelRatio(dpr);
+    sprite.fill(Qt::transparent);
+    QPainter sp(&sprite);
+    sp.setRenderHints(p.renderHints());
+    sp.setFont(p.font());
+    sp.translate(-bounds.topLeft());
+    if (kind == 0)
+        drawArmyNumber(sp, local, text, ink, back);
+    else
+        drawContinentMarker(sp, local, text, ink, back, kind == 2);
+    sp.end();
+    p.drawImage(box.topLeft() + bounds.topLeft(), sprite);
+}
+
+}  // namespace
+
+// Cutting the transparent edges off a sprite must not change one pixel of
+// the window, at ratio 1 and 2, for numbers with either halo, circled
+// markers and bare marker texts, from the smallest font to the largest, on
+// a background of every shade.
+void LabelSpritesTest::spritesCutToTheirInkPaintWhatWholeOnesDo()
+{
+    struct Label {
+        QString text;
+        QColor ink, back;
+        int kind;  // 0 army number, 1 bare marker text, 2 circled marker
+    };
+    const Label labels[] = {
+        {"7", Qt::black, QColor(255, 255, 255, 150), 0},      {"1234567", Qt::white, QColor(0, 0, 0, 150), 0},
+        {"18", QColor(200, 30, 40), QColor(0, 0, 0, 150), 0}, {"5", Qt::black, QColor(0, 160, 60), 2},
+        {"12", QColor(250, 250, 0), QColor(30, 30, 200), 2},  {"3", Qt::white, QColor(), 1},
+    };
+    for (int ratio : {1, 2}) {
+        for (int pixelSize : {11, 13, 16, 20}) {
+            QFont font = QApplication::font();
+            font.setBold(true);
+            font.setPixelSize(pixelSize);
+            QImage cut(QSize(240, 60) * ratio, QImage::Format_ARGB32_Premultiplied);
+            cut.setDevicePixelRatio(ratio);
+            for (int x = 0; x < cut.width(); ++x)
+                for (int y = 0; y < cut.height(); ++y)
+                    cut.setPixel(x, y, qRgb(x & 0xff, (y * 4) & 0xff, (x + y) & 0xff));
+            QImage whole = cut;
+            LabelSprites sprites;
+            QPainter pc(&cut), pw(&whole);
+            pc.setFont(font);
+            pw.setFont(font);
+            int x = 4;
+            for (const Label& l : labels) {
+                const QRect box(x, 20, l.kind == 0 ? 12 : 18, l.kind == 0 ? 12 : 18);
+                if (l.kind == 0)
+                    sprites.drawArmyNumber(pc, box, l.text, l.ink, l.back);
+                else
+                    sprites.drawContinentMarker(pc, box, l.text, l.ink, l.back, l.kind == 2);
+                drawWholeSprite(pw, box, l.text, l.ink, l.back, l.kind);
+                x += 38;
+            }
+            pc.end();
+            pw.end();
+            QVERIFY2(cut == whole, qPrintable(QString("ratio %1, %2 px font").arg(ratio).arg(pixelSize)));
+        }
     }
 }
 

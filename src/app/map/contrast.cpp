@@ -1,15 +1,29 @@
 #include "map/contrast.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace orv {
 namespace {
 
-double channel(int value)
+double linearChannel(int value)
 {
     const double c = value / 255.0;
     return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+double channel(int value)
+{
+    // Every army number's ink is checked against its territory's colour on
+    // every paint, and three powers a colour were near a tenth of the
+    // labels' cost. The table holds the same values the formula gives.
+    static const std::array<double, 256> linear = [] {
+        std::array<double, 256> table{};
+        for (int v = 0; v < 256; ++v) table[static_cast<size_t>(v)] = linearChannel(v);
+        return table;
+    }();
+    return linear[static_cast<size_t>(std::clamp(value, 0, 255))];
 }
 
 }  // namespace

@@ -13,6 +13,40 @@ constexpr int kTextFlags = Qt::AlignCenter | Qt::TextDontClip | Qt::TextSingleLi
 // reach past their advance.
 constexpr int kSpriteMargin = 3;
 
+// Cuts the fully transparent rows and columns off the edges of a sprite
+// (the room left for the halo and for glyphs that reach past their
+// advance), moving offset, a logical position, with them. Blending a
+// transparent pixel leaves the window's pixel as it is, so the window shows
+// the same; the blend has a third fewer pixels to look at. Only at a
+// whole-number ratio and in whole logical pixels, so the sprite still lands
+// on whole device pixels.
+void trimToInk(QImage& image, QPoint& offset)
+{
+    const qreal dpr = image.devicePixelRatio();
+    const int r = static_cast<int>(dpr);
+    if (r < 1 || r != dpr || image.isNull()) return;
+    auto inked = [&](int x0, int y0, int w, int h) {
+        for (int y = y0; y < y0 + h; ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            for (int x = x0; x < x0 + w; ++x)
+                if (line[x] != 0) return true;
+        }
+        return false;
+    };
+    // A sprite is a whole number of logical pixels: its size is its bounds times r.
+    const int w = image.width() / r, h = image.height() / r;
+    int left = 0, top = 0, right = w, bottom = h;  // in logical pixels, right and bottom past the end
+    while (top < bottom && !inked(0, top * r, image.width(), r)) ++top;
+    while (bottom > top && !inked(0, (bottom - 1) * r, image.width(), r)) --bottom;
+    if (top == bottom) return;
+    while (left < right && !inked(left * r, top * r, r, (bottom - top) * r)) ++left;
+    while (right > left && !inked((right - 1) * r, top * r, r, (bottom - top) * r)) --right;
+    if (left == 0 && top == 0 && right == w && bottom == h) return;
+    image = image.copy(left * r, top * r, (right - left) * r, (bottom - top) * r);
+    image.setDevicePixelRatio(dpr);
+    offset += QPoint(left, top);
+}
+
 }  // namespace
 
 void drawArmyNumber(QPainter& p, const QRect& box, const QString& text, const QColor& ink, const QColor& halo)
@@ -72,8 +106,10 @@ QRect armyNumberReach(const QFont& font, const QRect& box, const QString& text)
 
 size_t qHash(const LabelSprites::Key& key, size_t seed)
 {
-    return qHashMulti(seed, key.text, key.font, key.box.width(), key.box.height(), key.ink, key.back,
-                      key.kind, key.dpr);
+    // The font is left to the equality test: one paint uses one or two fonts,
+    // and hashing one costs more than the rest of the key.
+    return qHashMulti(seed, key.text, key.box.width(), key.box.height(), key.ink, key.back, key.kind,
+                      key.dpr);
 }
 
 template <class Draw>
@@ -101,6 +137,7 @@ void LabelSprites::blit(QPainter& p, const QRect& box, Key key, Draw draw, bool 
         sp.translate(-bounds.topLeft());
         draw(sp, local);
         sp.end();
+        trimToInk(sprite.image, sprite.offset);
         found = sprites_.insert(key, std::move(sprite));
     }
     p.drawImage(box.topLeft() + found->offset, found->image);

@@ -190,12 +190,21 @@ void drawMapPicture(QPainter& p, const QImage& rgb, const MapFrame& f, const QRe
 
 LabelReach::LabelReach(const QFont& font)
 {
-    QFont largest = font;
-    largest.setBold(true);
-    largest.setPixelSize(std::max(20, QFontMetrics(font).height()));
-    const QFontMetrics metrics(largest);
-    glyphWidth_ = metrics.maxWidth();
-    lineHeight_ = metrics.height();
+    // Every paint asks with the same font, and looking its metrics up was a
+    // tenth of the labels' cost: they are looked up when it changes.
+    thread_local QFont measured;
+    thread_local int glyphWidth = -1, lineHeight = -1;
+    if (glyphWidth < 0 || font != measured) {
+        QFont largest = font;
+        largest.setBold(true);
+        largest.setPixelSize(std::max(20, QFontMetrics(font).height()));
+        const QFontMetrics metrics(largest);
+        glyphWidth = metrics.maxWidth();
+        lineHeight = metrics.height();
+        measured = font;
+    }
+    glyphWidth_ = glyphWidth;
+    lineHeight_ = lineHeight;
 }
 
 QRect LabelReach::around(const QRect& box, int characters) const
@@ -245,6 +254,24 @@ void paintMapLabels(QPainter& p, const Game& g, const MapImage& image, const Map
         return count;
     };
     const auto& table = image.colourTable;
+    // A map has a few inks on a few players' colours; the contrast of each
+    // pair, and the halo of the ink chosen, are worked out once a paint
+    // instead of once a number.
+    struct InkOnBack {
+        QRgb ink, back;
+        QColor readable, halo;
+    };
+    std::vector<InkOnBack> inks;
+    auto readableOn = [&](QRgb ink, QRgb back) -> const InkOnBack& {
+        for (const InkOnBack& known : inks)
+            if (known.ink == ink && known.back == back) return known;
+        const QColor readable = readableInk(QColor::fromRgba(ink), QColor::fromRgba(back));
+        // A thin halo of the opposite lightness keeps the number readable on
+        // every player's colour.
+        const QColor halo = readable.lightness() < 128 ? QColor(255, 255, 255, 150) : QColor(0, 0, 0, 150);
+        inks.push_back({ink, back, readable, halo});
+        return inks.back();
+    };
     const auto owners = soleOwners(g);
     QFont markerFont = p.font();
     markerFont.setBold(true);
@@ -257,11 +284,10 @@ void paintMapLabels(QPainter& p, const Game& g, const MapImage& image, const Map
         const QRect box = armyNumberBox(terr, view);
         if (misses(box, digits(terr.armies))) continue;
         const QString number = QString::number(terr.armies);
-        const QColor ink = readableInk(toQColor(table[selected ? Highlight : ArmyNumbers]),
-                                       toQColor(table[territorySlot(t)]));
-        // A thin halo of the opposite lightness keeps the number readable on
-        // every player's colour.
-        const QColor halo = ink.lightness() < 128 ? QColor(255, 255, 255, 150) : QColor(0, 0, 0, 150);
+        const InkOnBack& colours =
+            readableOn(toQRgb(table[selected ? Highlight : ArmyNumbers]), toQRgb(table[territorySlot(t)]));
+        const QColor& ink = colours.readable;
+        const QColor& halo = colours.halo;
         if (sprites)
             sprites->drawArmyNumber(p, box, number, ink, halo);
         else
