@@ -4,6 +4,7 @@
 
 #include "shell/application_names.h"
 #include "shell/font_warm_up.h"
+#include "shell/image_format_warm_up.h"
 #include "shell/main_window.h"
 #include "startup/command_line.h"
 #include "startup/open_at_start.h"
@@ -23,6 +24,7 @@ int main(int argc, char* argv[])
 
     orv::warmUpFonts();
     QApplication app(argc, argv);
+    orv::warmUpImageFormats();
     orv::nameApplication();
     QApplication::setApplicationVersion(QStringLiteral(ORVANTIS_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.orvantis.Orvantis"));
@@ -39,6 +41,8 @@ int main(int argc, char* argv[])
     // dialogs have a shown window to sit on.
     window.finishStartUp([&window, request = commandLine.request] { orv::openAtStart(window, request); });
     const int status = QApplication::exec();
-    orv::awaitFonts();  // long done; a thread is never left running at exit
+    // Long done; a thread is never left running at exit.
+    orv::awaitImageFormats();
+    orv::awaitFonts();
     return status;
 }

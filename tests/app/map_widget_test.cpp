@@ -4,6 +4,7 @@
 #include "map/map_widget.h"
 #include "map/palette.h"
 #include "map/screen_painter.h"
+#include "map/title_picture.h"
 #include "map/view_raster.h"
 #include "support/test_map.h"
 #include "support/widget_sizing.h"
@@ -26,6 +27,7 @@ private slots:
     void marginsAreLeftAloneWithoutErase();
     void rasterReconvertsOnlyChangedTerritories();
     void previewAndTitleFitTheClient();
+    void builtInTitleIsTheShippedPictureAsDrawn();
 
 private:
     QImage grab();
@@ -262,6 +264,19 @@ void MapWidgetTest::previewAndTitleFitTheClient()
     QCOMPARE(placeTitle(QSize(1200, 900)).scale, 1);
     QCOMPARE(placeTitle(QSize(1200, 900)).topLeft, QPoint(300, 250));
     QCOMPARE(placeTitle(QSize(500, 300)).topLeft, QPoint(0, 0));
+}
+
+// The pixels the build made are the shipped picture as the title screen used
+// to read it at start, shared with the program's data (no copy, no fallback).
+void MapWidgetTest::builtInTitleIsTheShippedPictureAsDrawn()
+{
+    const QString shipped = qEnvironmentVariable("ORVANTIS_SOURCE_DIR") + "/resources/title/title.bmp";
+    if (!QFile::exists(shipped)) QSKIP("built without a title picture");
+    const QImage builtIn = builtInTitlePicture();
+    QVERIFY(!builtIn.isNull());
+    QCOMPARE(builtIn.format(), QImage::Format_RGB32);
+    QCOMPARE(builtIn, normalisedTitlePicture(QImage(shipped)));
+    QCOMPARE(loadTitlePicture().constBits(), builtIn.constBits());
 }
 
 QTEST_MAIN(MapWidgetTest)

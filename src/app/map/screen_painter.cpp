@@ -90,10 +90,8 @@ void paintLoading(QPainter& p, QSize client)
 
 QImage loadTitlePicture()
 {
-    QImage img(QStringLiteral(":/title/title"));
-    if (img.isNull()) return drawnTitlePicture();
-    if (img.size() != QSize(kTitleWidth, kTitleHeight)) img = img.scaled(kTitleWidth, kTitleHeight);
-    return img.convertToFormat(QImage::Format_RGB32);
+    QImage img = builtInTitlePicture();
+    return img.isNull() ? drawnTitlePicture() : img;
 }
 
 QString titleNotice()

@@ -7,13 +7,12 @@
 
 #include "map/bar_chart_painter.h"
 #include "map/map_image.h"
+#include "map/title_picture.h"
 #include "map/view_raster.h"
 #include "model/game.h"
 
 namespace orv {
 
-inline constexpr int kTitleWidth = 600;
-inline constexpr int kTitleHeight = 400;
 inline const char* const kVersionText = "Version 2.40.01";
 
 // The title picture built into the program, or one drawn here when it is missing.

@@ -62,10 +62,16 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     applyStartupSettings();
     game_.display.screenMode = ScreenMode::Title;
     map_->setNewArmiesEstimate([](const Game& g, int p) { return computeNewArmies(g, p); });
-    awaitFonts();  // the menus and the battle log are the first widgets with text
-    // A hidden battle log is made once the title is on the screen.
-    if (ProgramSettings(configPath_).battleLog()) makeBattleLog();
+    // A hidden battle log is made once the title is on the screen. A shown
+    // one is the first text; else the menu bar is, when the window is shown
+    // (making the menus measures no text and overlaps fontconfig's first
+    // read: it loads the image format plugins, for the menu bar's icon).
+    if (ProgramSettings(configPath_).battleLog()) {
+        awaitFonts();
+        makeBattleLog();
+    }
     buildMenus();
+    awaitFonts();
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &MainWindow::tick);
     connect(map_, &MapWidget::mapClicked, this, &MainWindow::onMapClicked);

@@ -52,18 +52,21 @@ CommandLine readCommandLine(const QStringList& arguments)
 
     CommandLine result;
     // Qt names the program after the running executable, or not at all
-    // before the application object exists.
-    const QString usage = parser.helpText().replace(QRegularExpression(QStringLiteral("^Usage: \\S+")),
-                                                    QStringLiteral("Usage: orvantis"));
+    // before the application object exists. Written only when asked for or
+    // refused: a start goes without the regular expression.
+    auto usage = [&parser] {
+        return parser.helpText().replace(QRegularExpression(QStringLiteral("^Usage: \\S+")),
+                                         QStringLiteral("Usage: orvantis"));
+    };
     auto refuse = [&](const QString& why) {
         result.start = false;
         result.exitStatus = 2;
-        result.err = QStringLiteral("orvantis: %1\n\n%2").arg(why, usage);
+        result.err = QStringLiteral("orvantis: %1\n\n%2").arg(why, usage());
         return result;
     };
     if (!parser.parse(arguments)) return refuse(parser.errorText());
     if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
-        result.out = usage + QString::fromLatin1(kExamples);
+        result.out = usage() + QString::fromLatin1(kExamples);
         return result;
     }
     if (parser.isSet(version)) {
