@@ -66,6 +66,16 @@ def startup_and_memory(prefix, binary, repetitions):
         r = json.loads(out.strip().splitlines()[-1])
         m[("startup", 1, "Empty", 0)] = r["empty_ms"]
         m[("startup", 1, "Title", 0)] = r["title_ms"]
+        # A player starts the game on a display server, where both programs
+        # also pay for the connection: the same start-up under an X server.
+        if shutil.which("xvfb-run"):
+            x = dict(env, QT_QPA_PLATFORM="xcb")
+            xvfb = ["xvfb-run", "-a", "-s", "-screen 0 1920x1080x24"]
+            out = subprocess.run(prefix + xvfb + [startup, program, str(repetitions)], check=True,
+                                 capture_output=True, text=True, env=x).stdout
+            r = json.loads(out.strip().splitlines()[-1])
+            m[("startup", 1, "EmptyX", 0)] = r["empty_ms"]
+            m[("startup", 1, "TitleX", 0)] = r["title_ms"]
     game_start = os.path.join(here, "orvantis-game-start-bench")
     if os.path.exists(game_start):
         out = subprocess.run(prefix + [game_start, str(repetitions)], check=True, capture_output=True, text=True,
@@ -156,10 +166,14 @@ def main():
                 for z in SCROLL_ZOOMS:
                     row(target, ratio, f"first paint after a scroll of 50 pixels, zoom {z} %",
                         (target, ratio, "PaintAfterScroll", z), blit, None, "blit")
-    row("startup", 1, "empty Qt Widgets program, start to first paint (ms)", ("startup", 1, "Empty", 0),
-        ("startup", 1, "Empty", 0), None, "")
-    row("startup", 1, "Orvantis, start to title screen painted (ms)", ("startup", 1, "Title", 0),
-        ("startup", 1, "Empty", 0), 1.5, "empty")
+    row("startup", 1, "offscreen platform: empty Qt Widgets program, start to first paint (ms)",
+        ("startup", 1, "Empty", 0), ("startup", 1, "Empty", 0), None, "")
+    row("startup", 1, "offscreen platform: Orvantis, start to title screen painted (ms)",
+        ("startup", 1, "Title", 0), ("startup", 1, "Empty", 0), 1.5, "empty")
+    row("startup", 1, "under an X server (Xvfb): empty Qt Widgets program, start to first paint (ms)",
+        ("startup", 1, "EmptyX", 0), ("startup", 1, "EmptyX", 0), None, "")
+    row("startup", 1, "under an X server (Xvfb): Orvantis, start to title screen painted (ms)",
+        ("startup", 1, "TitleX", 0), ("startup", 1, "EmptyX", 0), 1.5, "empty")
     row("startup", 1, "\"YES\" in \"Use This Map?\" to the game's first frame (ms)", ("startup", 1, "Game", 0),
         ("startup", 1, "Empty", 0), 1.5, "empty")
     for ratio in (1, 2):
