@@ -363,33 +363,58 @@ void FrameCache::compose(const DirectPixels& out, const QRegion& dirty, const QR
     const int slot = territorySlot(t);
     DeviceRuns own(b, image, slot);
     const QRgb colour = toQRgb(image.colourTable[slot]);
+    const uchar* const cacheBits = image_.constBits();
+    const qsizetype cacheLine = image_.bytesPerLine();
+    const int cacheRows = image_.height();
+    // What one device row of a band is made of, the same on every row that
+    // shows the same map row: worked out once for them (at 1000 % ten rows).
+    struct Piece {
+        int x, count;
+        bool own;
+    };
+    std::vector<Piece> plan;
+    std::vector<std::pair<int, int>> spans;  // the band's rectangles in device pixels
+    const auto regionEnd = dirty.end();
     // A region is bands of rectangles that share their rows, left to right.
-    for (auto band = dirty.begin(); band != dirty.end();) {
+    for (auto band = dirty.begin(); band != regionEnd;) {
         auto bandEnd = band;
-        while (bandEnd != dirty.end() && bandEnd->top() == band->top()) ++bandEnd;
+        spans.clear();
+        for (; bandEnd != regionEnd && bandEnd->top() == band->top(); ++bandEnd) {
+            const int x = std::max(bandEnd->left() * r, devices.left());
+            const int last = std::min((bandEnd->right() + 1) * r - 1, devices.right());
+            if (x <= last) spans.emplace_back(x, last);
+        }
         const int top = std::max(band->top() * r, devices.top());
         const int bottom = std::min((band->bottom() + 1) * r - 1, devices.bottom());
+        int planned = std::numeric_limits<int>::min();  // the map row the plan is for
         for (int dy = top; dy <= bottom; ++dy) {
-            const auto& runs = own.row(dy);
-            const QRgb* from = line(dy);
-            QRgb* to = out.row(dy);
-            size_t k = 0;
-            for (auto rect = band; rect != bandEnd; ++rect) {
-                int x = std::max(rect->left() * r, devices.left());
-                const int last = std::min((rect->right() + 1) * r - 1, devices.right());
-                while (x <= last) {
-                    while (k < runs.size() && runs[k].second < x) ++k;
-                    if (k < runs.size() && runs[k].first <= x) {
-                        // The territory's own: written once, never read.
-                        const int end = std::min(runs[k].second, last);
-                        fillRun(to + x, end + 1 - x, colour);
-                        x = end + 1;
-                    } else {
-                        const int end = k < runs.size() ? std::min(runs[k].first - 1, last) : last;
-                        copyRun(from + x, end + 1 - x, to + x);
+            const int mapRow = own.mapRow(dy);
+            if (mapRow != planned) {
+                planned = mapRow;
+                plan.clear();
+                const auto& runs = own.row(dy);
+                size_t k = 0;
+                for (auto [x, last] : spans) {
+                    while (x <= last) {
+                        while (k < runs.size() && runs[k].second < x) ++k;
+                        const bool mine = k < runs.size() && runs[k].first <= x;
+                        const int end = mine ? std::min(runs[k].second, last)
+                                             : (k < runs.size() ? std::min(runs[k].first - 1, last) : last);
+                        plan.push_back({x, end + 1 - x, mine});
                         x = end + 1;
                     }
                 }
+            }
+            const int row = dy + firstRow_;
+            const auto* from = reinterpret_cast<const QRgb*>(
+                cacheBits + (row < cacheRows ? row : row - cacheRows) * cacheLine);
+            QRgb* to = out.row(dy);
+            for (const Piece& piece : plan) {
+                if (piece.own)
+                    fillRun(to + piece.x, piece.count,
+                            colour);  // the territory's own: written once, never read
+                else
+                    copyRun(from + piece.x, piece.count, to + piece.x);
             }
         }
         band = bandEnd;

@@ -33,8 +33,8 @@ QRegion TerritoryRegions::of(const MapFrame& frame, int r, const Game& g, const 
                   std::max(8, digits),
                   image.pixels.data(),
                   image.pixels.size()};
-    const auto kept =
-        std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.key == key && e.font == font; });
+    const auto kept = std::find_if(entries_.begin(), entries_.end(),
+                                   [&](const Entry& e) { return e.key == key && e.font == font; });
     if (kept != entries_.end()) {
         lastKept_ = true;
         return kept->region;
