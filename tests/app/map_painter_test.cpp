@@ -35,6 +35,7 @@ private slots:
     void keptRegionServesOnlyWhatItWasWorkedOutFor();
     void flashWrittenStraightIntoTheTarget();
     void flashIntoAShiftedOrOtherTarget();
+    void flashAfterTheMapChangedInPlace();
     void scrolledCacheIsTheFreshlyDrawnOne();
 
 private:
@@ -543,6 +544,45 @@ void MapPainterTest::flashIntoAShiftedOrOtherTarget()
             QVERIFY(flashed >= 3);
             QVERIFY(target == before);
         }
+    }
+}
+
+// A territory's runs are kept between its repaints; a map whose pixels
+// change in place (announced as a new picture, as the widget does) must not
+// be flashed with the old ones.
+void MapPainterTest::flashAfterTheMapChangedInPlace()
+{
+    const QSize client(640, 400);
+    for (int ratio : {1, 2}) {
+        FrameCache cache;
+        QImage target(client * ratio, QImage::Format_ARGB32_Premultiplied);
+        target.setDevicePixelRatio(ratio);
+        const MapView v = viewAt(image_, client, 1000, 0.5);
+        const MapFrame frame{v, client, image_.mapWidth, image_.mapHeight};
+        repaintFromCache(target, cache, v, QRect(QPoint(0, 0), client));
+        int t = 1;
+        while (t < game_->territoryCount &&
+               !FrameCache::territoryRegion(frame, ratio, *game_, image_, t, QApplication::font())
+                    .intersects(QRect(200, 100, 240, 200)))
+            ++t;
+        QVERIFY(t < game_->territoryCount);
+        const Rgb owner = image_.colourTable[territorySlot(t)];
+        flash(target, cache, v, t, image_.colourTable[Flash]);
+        // The territory's middle rows become its neighbour's, in place.
+        const Territory& terr = game_->territories[t];
+        const std::vector<uint8_t> before = image_.pixels;
+        const int other = territorySlot(t == 1 ? 2 : t - 1);
+        for (int y = (terr.boxTop + terr.boxBottom) / 2 - 1; y <= (terr.boxTop + terr.boxBottom) / 2 + 1; ++y)
+            for (int x = terr.boxLeft; x <= terr.boxRight; ++x)
+                if (image_.pixel(x, y) == territorySlot(t))
+                    image_.setPixel(x, y, static_cast<uint8_t>(other));
+        raster_.invalidate();
+        repaintFromCache(target, cache, v, QRect(QPoint(0, 0), client));
+        flash(target, cache, v, t, owner);
+        QVERIFY2(target == plainPaint(v, client, ratio),
+                 qPrintable(QString("ratio %1, territory %2").arg(ratio).arg(t)));
+        image_.pixels = before;
+        raster_.invalidate();
     }
 }
 
