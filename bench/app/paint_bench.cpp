@@ -30,6 +30,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -41,6 +42,7 @@
 #include "map/map_widget.h"
 #include "map/palette.h"
 #include "map/palette_ops.h"
+#include "map/territory_regions.h"
 #include "map/view_raster.h"
 #include "persistence/defaults.h"
 #include "port/quiet_ui.h"
@@ -355,40 +357,62 @@ BENCHMARK(BM_PaintPart)
     ->ArgsProduct({{0, 1, 2, 3}, {100, 200, 400, 1000}})
     ->Unit(benchmark::kMicrosecond);
 
-// One flash step: alternately the Flash colour and the owner's colour,
-// repainting the territory's region as MapWidget::repaintTerritory does.
+// One flash step after another: alternately the Flash colour and the
+// owner's colour, repainting the territory's region as
+// MapWidget::repaintTerritory does, into an image at the given ratio.
+class FlashSteps {
+public:
+    FlashSteps(int zoom, int ratio)
+        : s_(scene()),
+          t_(s_.flashed),
+          ratio_(ratio),
+          view_(viewCentredOn(*s_.game, s_.image, zoom, t_)),
+          frame_{view_, kClient, s_.image.mapWidth, s_.image.mapHeight},
+          target_(blankTarget(ratio)),
+          colours_{s_.image.colourTable[Flash], s_.image.colourTable[territorySlot(t_)]}
+    {
+        QPainter p(&target_);
+        paintLikeTheWidget(p, *s_.game, s_.image, raster_, cache_, sprites_, view_, kWhole);
+    }
+    ~FlashSteps() { s_.image.colourTable[territorySlot(t_)] = colours_[1]; }
+
+    // One step; returns the region repainted.
+    QRegion step()
+    {
+        s_.image.colourTable[territorySlot(t_)] = colours_[step_++ & 1];
+        const QRegion region = regions_.of(frame_, ratio_, *s_.game, s_.image, t_, QApplication::font());
+        QPainter p(&target_);
+        p.setClipRegion(region);  // what a repaint of the region gives the paint event
+        paintLikeTheWidget(p, *s_.game, s_.image, raster_, cache_, sprites_, view_, region, t_);
+        p.end();
+        benchmark::DoNotOptimize(target_.constBits());
+        return region;
+    }
+
+private:
+    Scene& s_;
+    int t_, ratio_;
+    MapView view_;
+    MapFrame frame_;
+    QImage target_;
+    ViewRaster raster_;
+    FrameCache cache_;
+    TerritoryRegions regions_;
+    LabelSprites sprites_;
+    Rgb colours_[2];
+    int step_ = 0;
+};
+
 void BM_Flash(benchmark::State& state)
 {
     if (!sceneReady(state)) return;
-    Scene& s = scene();
-    const int t = s.flashed;
-    const int ratio = static_cast<int>(state.range(1));
-    const MapView view = viewCentredOn(*s.game, s.image, static_cast<int>(state.range(0)), t);
-    const MapFrame frame{view, kClient, s.image.mapWidth, s.image.mapHeight};
-    QImage target = blankTarget(ratio);
-    ViewRaster raster;
-    FrameCache cache;
-    LabelSprites sprites;
-    {
-        QPainter p(&target);
-        paintLikeTheWidget(p, *s.game, s.image, raster, cache, sprites, view, kWhole);
-    }
-    const Rgb colours[2] = {s.image.colourTable[Flash], s.image.colourTable[territorySlot(t)]};
-    int step = 0;
+    FlashSteps steps(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     long pixels = 0;
     for (auto _ : state) {
-        s.image.colourTable[territorySlot(t)] = colours[step++ & 1];
-        const QRegion region =
-            FrameCache::territoryRegion(frame, ratio, *s.game, s.image, t, QApplication::font());
-        QPainter p(&target);
-        p.setClipRegion(region);  // what a repaint of the region gives the paint event
-        paintLikeTheWidget(p, *s.game, s.image, raster, cache, sprites, view, region, t);
-        p.end();
-        benchmark::DoNotOptimize(target.constBits());
+        const QRegion region = steps.step();
         if (pixels == 0)
             for (const QRect& r : region) pixels += long(r.width()) * r.height();
     }
-    s.image.colourTable[territorySlot(t)] = colours[1];
     state.counters["region_px"] = static_cast<double>(pixels);
 }
 BENCHMARK(BM_Flash)
@@ -601,6 +625,14 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     if (argc > 1 && QByteArray(argv[1]) == "--peak-memory") return orv::reportPeakMemory();
+    // --flash-steps ZOOM RATIO N: N flash steps as BM_Flash takes them, untimed,
+    // for a profiler (callgrind: the cost of N steps less that of one).
+    if (argc == 5 && QByteArray(argv[1]) == "--flash-steps") {
+        if (!orv::scene().ok) return 1;
+        orv::FlashSteps steps(std::atoi(argv[2]), std::atoi(argv[3]));
+        for (int i = std::atoi(argv[4]); i > 0; --i) steps.step();
+        return 0;
+    }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

@@ -1,13 +1,16 @@
 #include <QApplication>
 #include <QPainter>
 #include <QtTest>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "map/frame_cache.h"
 #include "map/map_files.h"
 #include "map/map_painter.h"
 #include "map/palette.h"
 #include "map/palette_ops.h"
+#include "map/territory_regions.h"
 #include "map/view_raster.h"
 #include "persistence/defaults.h"
 #include "port/quiet_ui.h"
@@ -29,8 +32,10 @@ private slots:
     void ratioTwoPaintsWholeDevicePixels();
     void frameCacheLeavesThePixelsOfADirectPaint();
     void territoryRegionIsItsOwnPixelsAndTheirEdge();
+    void keptRegionServesOnlyWhatItWasWorkedOutFor();
     void flashWrittenStraightIntoTheTarget();
     void flashIntoAShiftedOrOtherTarget();
+    void flashAfterTheMapChangedInPlace();
     void scrolledCacheIsTheFreshlyDrawnOne();
 
 private:
@@ -337,6 +342,73 @@ void MapPainterTest::territoryRegionIsItsOwnPixelsAndTheirEdge()
     }
 }
 
+// A territory's region is kept for the next repaint of it (the other step
+// of a flash), and worked out afresh after any change it depends on: the
+// view, the window, the ratio, the territory's box or label point, a number
+// too long for eight digits' room, the font or the map's pixels.
+void MapPainterTest::keptRegionServesOnlyWhatItWasWorkedOutFor()
+{
+    const QSize client(800, 600);
+    MapFrame frame{viewAt(image_, client, 1000, 0.4), client, image_.mapWidth, image_.mapHeight};
+    // One in the middle of the window.
+    int t = 1;
+    while (t < game_->territoryCount &&
+           !FrameCache::territoryRegion(frame, 1, *game_, image_, t, QApplication::font())
+                .intersects(QRect(300, 200, 200, 200)))
+        ++t;
+    QVERIFY(t < game_->territoryCount);
+    Territory& terr = game_->territories[t];
+    const Territory saved = terr;
+    const Palette table = image_.colourTable;
+    int ratio = 1;
+    QFont font = QApplication::font();
+    MapImage moved;  // the same map, its pixels kept elsewhere
+    const MapImage* image = &image_;
+    TerritoryRegions regions;
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+        bool kept;
+    };
+    const std::vector<Change> changes = {
+        {"nothing", [] {}, true},
+        {"another colour", [&] { image_.colourTable[territorySlot(t)] = image_.colourTable[Flash]; }, true},
+        {"a number of eight digits", [&] { terr.armies = 12'345'678; }, true},
+        {"a number of nine digits", [&] { terr.armies = 123'456'789; }, false},
+        {"a scroll by one pixel", [&] { frame.view.scrollX += 1; }, false},
+        {"a scroll down", [&] { frame.view.scrollY += 40; }, false},
+        {"another zoom", [&] { frame.view = viewAt(image_, client, 400, 0.4); }, false},
+        {"another window size", [&] { frame.client = QSize(801, 600); }, false},
+        {"ratio 2", [&] { ratio = 2; }, false},
+        {"the label point moved", [&] { terr.labelX += 1; }, false},
+        {"the box grown", [&] { terr.boxRight += 1; }, false},
+        {"another font", [&] { font.setPointSize(font.pointSize() + 3); }, false},
+        {"the pixels elsewhere",
+         [&] {
+             moved = image_;
+             image = &moved;
+         },
+         false},
+        {"cleared", [&] { regions.clear(); }, false},
+    };
+    for (const Change& change : changes) {
+        regions.of(frame, ratio, *game_, *image, t, font);
+        change.make();
+        const QRegion region = regions.of(frame, ratio, *game_, *image, t, font);
+        QVERIFY2(regions.lastWasKept() == change.kept, change.what);
+        QVERIFY2(region == FrameCache::territoryRegion(frame, ratio, *game_, *image, t, font), change.what);
+        regions.of(frame, ratio, *game_, *image, t, font);
+        QVERIFY2(regions.lastWasKept(), change.what);
+    }
+    // Each of a few territories keeps its own.
+    for (int u : {t, t + 1, t + 2}) regions.of(frame, ratio, *game_, *image, u, font);
+    QVERIFY(regions.of(frame, ratio, *game_, *image, t, font) ==
+            FrameCache::territoryRegion(frame, ratio, *game_, *image, t, font));
+    QVERIFY(regions.lastWasKept());
+    terr = saved;
+    image_.colourTable = table;
+}
+
 void MapPainterTest::flash(QImage& target, FrameCache& cache, const MapView& v, int t, const Rgb& colour)
 {
     const QSize client = target.deviceIndependentSize().toSize();
@@ -472,6 +544,45 @@ void MapPainterTest::flashIntoAShiftedOrOtherTarget()
             QVERIFY(flashed >= 3);
             QVERIFY(target == before);
         }
+    }
+}
+
+// A territory's runs are kept between its repaints; a map whose pixels
+// change in place (announced as a new picture, as the widget does) must not
+// be flashed with the old ones.
+void MapPainterTest::flashAfterTheMapChangedInPlace()
+{
+    const QSize client(640, 400);
+    for (int ratio : {1, 2}) {
+        FrameCache cache;
+        QImage target(client * ratio, QImage::Format_ARGB32_Premultiplied);
+        target.setDevicePixelRatio(ratio);
+        const MapView v = viewAt(image_, client, 1000, 0.5);
+        const MapFrame frame{v, client, image_.mapWidth, image_.mapHeight};
+        repaintFromCache(target, cache, v, QRect(QPoint(0, 0), client));
+        int t = 1;
+        while (t < game_->territoryCount &&
+               !FrameCache::territoryRegion(frame, ratio, *game_, image_, t, QApplication::font())
+                    .intersects(QRect(200, 100, 240, 200)))
+            ++t;
+        QVERIFY(t < game_->territoryCount);
+        const Rgb owner = image_.colourTable[territorySlot(t)];
+        flash(target, cache, v, t, image_.colourTable[Flash]);
+        // The territory's middle rows become its neighbour's, in place.
+        const Territory& terr = game_->territories[t];
+        const std::vector<uint8_t> before = image_.pixels;
+        const int other = territorySlot(t == 1 ? 2 : t - 1);
+        for (int y = (terr.boxTop + terr.boxBottom) / 2 - 1; y <= (terr.boxTop + terr.boxBottom) / 2 + 1; ++y)
+            for (int x = terr.boxLeft; x <= terr.boxRight; ++x)
+                if (image_.pixel(x, y) == territorySlot(t))
+                    image_.setPixel(x, y, static_cast<uint8_t>(other));
+        raster_.invalidate();
+        repaintFromCache(target, cache, v, QRect(QPoint(0, 0), client));
+        flash(target, cache, v, t, owner);
+        QVERIFY2(target == plainPaint(v, client, ratio),
+                 qPrintable(QString("ratio %1, territory %2").arg(ratio).arg(t)));
+        image_.pixels = before;
+        raster_.invalidate();
     }
 }
 

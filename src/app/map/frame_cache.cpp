@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <limits>
 #include <optional>
+#include <span>
 
 #include "map/palette.h"
 
@@ -236,11 +237,48 @@ std::vector<QRect> widenedOwnPixels(const DeviceBox& b, const MapImage& image, i
 
 // The runs [first, last] of a territory's own device pixels, row by row,
 // within its device box. Every device row of one map row has the same runs.
+// Found map row by map row into kept, unless kept already holds those of
+// the same box, zoom, scroll, slot and map pixels.
 class DeviceRuns {
 public:
-    DeviceRuns(const DeviceBox& b, const MapImage& image, int slot) : b_(b), image_(image), slot_(slot)
+    using Run = std::pair<int, int>;
+
+    DeviceRuns(const DeviceBox& b, const MapImage& image, int slot, KeptTerritoryRuns& kept)
+        : b_(b), kept_(kept)
     {
         usable_ = !b.devices.isEmpty() && b.left <= b.right && b.top <= b.bottom;
+        const std::array<int, 14> key{b.z,
+                                      b.sx,
+                                      b.sy,
+                                      b.left,
+                                      b.top,
+                                      b.right,
+                                      b.bottom,
+                                      b.devices.left(),
+                                      b.devices.top(),
+                                      b.devices.right(),
+                                      b.devices.bottom(),
+                                      slot,
+                                      image.mapWidth,
+                                      image.mapHeight};
+        if (kept.valid && kept.key == key && kept.pixels == image.pixels.data()) return;
+        kept.valid = false;
+        kept.key = key;
+        kept.pixels = image.pixels.data();
+        kept.start.clear();
+        kept.runs.clear();
+        std::vector<Run> map;
+        for (int y = b.top; usable_ && y <= b.bottom; ++y) {
+            kept.start.push_back(kept.runs.size());
+            runsOf(image, y, b.left, b.right, slot, map);
+            for (auto [x0, x1] : map) {
+                const int d0 = std::max(b.devices.left(), firstDevicePixel(x0, b.z, b.sx));
+                const int d1 = std::min(b.devices.right(), firstDevicePixel(x1 + 1, b.z, b.sx) - 1);
+                if (d0 <= d1) kept.runs.emplace_back(d0, d1);
+            }
+        }
+        kept.start.push_back(kept.runs.size());
+        kept.valid = true;
     }
 
     // The map row device row dy shows, or -1 outside the box: rows that
@@ -251,33 +289,18 @@ public:
         return (dy + b_.sy) * 100 / b_.z;
     }
 
-    const std::vector<std::pair<int, int>>& row(int dy)
+    std::span<const Run> row(int dy) const
     {
         const int y = mapRow(dy);
-        if (y < 0) {
-            cachedMapRow_ = -1;
-            devices_.clear();
-            return devices_;
-        }
-        if (y == cachedMapRow_) return devices_;
-        cachedMapRow_ = y;
-        runsOf(image_, y, b_.left, b_.right, slot_, map_);
-        devices_.clear();
-        for (auto [x0, x1] : map_) {
-            const int d0 = std::max(b_.devices.left(), firstDevicePixel(x0, b_.z, b_.sx));
-            const int d1 = std::min(b_.devices.right(), firstDevicePixel(x1 + 1, b_.z, b_.sx) - 1);
-            if (d0 <= d1) devices_.emplace_back(d0, d1);
-        }
-        return devices_;
+        if (y < 0) return {};
+        const size_t i = static_cast<size_t>(y - b_.top);
+        return {kept_.runs.data() + kept_.start[i], kept_.start[i + 1] - kept_.start[i]};
     }
 
 private:
     const DeviceBox& b_;
-    const MapImage& image_;
-    int slot_;
+    const KeptTerritoryRuns& kept_;
     bool usable_ = false;
-    int cachedMapRow_ = -1;
-    std::vector<std::pair<int, int>> map_, devices_;
 };
 
 // A run of one colour. wmemset writes 32-bit words as memset does bytes,
@@ -333,7 +356,8 @@ void FrameCache::refill(const Game& g, const MapImage& image, int t)
 {
     const DeviceBox b = deviceBox(frame_, ratio_, image, g.territories[t]);
     const int slot = territorySlot(t);
-    DeviceRuns own(b, image, slot);
+    KeptTerritoryRuns found;  // a stale territory's, not kept
+    DeviceRuns own(b, image, slot, found);
     // The picture pixel, as the full conversion made it.
     const QRgb colour = toQRgb(image.colourTable[slot]);
     for (int dy = b.devices.top(); dy <= b.devices.bottom(); ++dy) {
@@ -361,35 +385,60 @@ void FrameCache::compose(const DirectPixels& out, const QRegion& dirty, const QR
     if (devices.isEmpty()) return;
     const DeviceBox b = deviceBox(frame_, r, image, g.territories[t]);
     const int slot = territorySlot(t);
-    DeviceRuns own(b, image, slot);
+    DeviceRuns own(b, image, slot, ownRuns_);
     const QRgb colour = toQRgb(image.colourTable[slot]);
+    const uchar* const cacheBits = image_.constBits();
+    const qsizetype cacheLine = image_.bytesPerLine();
+    const int cacheRows = image_.height();
+    // What one device row of a band is made of, the same on every row that
+    // shows the same map row: worked out once for them (at 1000 % ten rows).
+    struct Piece {
+        int x, count;
+        bool own;
+    };
+    std::vector<Piece> plan;
+    std::vector<std::pair<int, int>> spans;  // the band's rectangles in device pixels
+    const auto regionEnd = dirty.end();
     // A region is bands of rectangles that share their rows, left to right.
-    for (auto band = dirty.begin(); band != dirty.end();) {
+    for (auto band = dirty.begin(); band != regionEnd;) {
         auto bandEnd = band;
-        while (bandEnd != dirty.end() && bandEnd->top() == band->top()) ++bandEnd;
+        spans.clear();
+        for (; bandEnd != regionEnd && bandEnd->top() == band->top(); ++bandEnd) {
+            const int x = std::max(bandEnd->left() * r, devices.left());
+            const int last = std::min((bandEnd->right() + 1) * r - 1, devices.right());
+            if (x <= last) spans.emplace_back(x, last);
+        }
         const int top = std::max(band->top() * r, devices.top());
         const int bottom = std::min((band->bottom() + 1) * r - 1, devices.bottom());
+        int planned = std::numeric_limits<int>::min();  // the map row the plan is for
         for (int dy = top; dy <= bottom; ++dy) {
-            const auto& runs = own.row(dy);
-            const QRgb* from = line(dy);
-            QRgb* to = out.row(dy);
-            size_t k = 0;
-            for (auto rect = band; rect != bandEnd; ++rect) {
-                int x = std::max(rect->left() * r, devices.left());
-                const int last = std::min((rect->right() + 1) * r - 1, devices.right());
-                while (x <= last) {
-                    while (k < runs.size() && runs[k].second < x) ++k;
-                    if (k < runs.size() && runs[k].first <= x) {
-                        // The territory's own: written once, never read.
-                        const int end = std::min(runs[k].second, last);
-                        fillRun(to + x, end + 1 - x, colour);
-                        x = end + 1;
-                    } else {
-                        const int end = k < runs.size() ? std::min(runs[k].first - 1, last) : last;
-                        copyRun(from + x, end + 1 - x, to + x);
+            const int mapRow = own.mapRow(dy);
+            if (mapRow != planned) {
+                planned = mapRow;
+                plan.clear();
+                const auto runs = own.row(dy);
+                size_t k = 0;
+                for (auto [x, last] : spans) {
+                    while (x <= last) {
+                        while (k < runs.size() && runs[k].second < x) ++k;
+                        const bool mine = k < runs.size() && runs[k].first <= x;
+                        const int end = mine ? std::min(runs[k].second, last)
+                                             : (k < runs.size() ? std::min(runs[k].first - 1, last) : last);
+                        plan.push_back({x, end + 1 - x, mine});
                         x = end + 1;
                     }
                 }
+            }
+            const int row = dy + firstRow_;
+            const auto* from = reinterpret_cast<const QRgb*>(
+                cacheBits + (row < cacheRows ? row : row - cacheRows) * cacheLine);
+            QRgb* to = out.row(dy);
+            for (const Piece& piece : plan) {
+                if (piece.own)
+                    fillRun(to + piece.x, piece.count,
+                            colour);  // the territory's own: written once, never read
+                else
+                    copyRun(from + piece.x, piece.count, to + piece.x);
             }
         }
         band = bandEnd;
@@ -467,6 +516,7 @@ void FrameCache::update(const MapFrame& frame, int r, const ViewRaster& raster, 
         firstRow_ = 0;
         redraw(frame, rgb, QRect(QPoint(0, 0), frame.client), true);
         valid_ = true;
+        ownRuns_.valid = false;  // the map's pixels may have changed in place
         stale_.clear();
         lastScope_ = 2;
         serial_ = raster.serial();

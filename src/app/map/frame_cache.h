@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QRect>
 #include <QRegion>
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -14,6 +15,17 @@
 #include "model/game.h"
 
 namespace orv {
+
+// A territory's own device runs map row by map row, as FrameCache last
+// found them for a repaint of it, with what they were found from; for the
+// frame cache's own use.
+struct KeptTerritoryRuns {
+    bool valid = false;
+    std::array<int, 14> key{};  // its device box, zoom, scroll and slot, the map's size
+    const uint8_t* pixels = nullptr;
+    std::vector<size_t> start;  // where each map row's runs begin, from the box's top; one more at the end
+    std::vector<std::pair<int, int>> runs;
+};
 
 // The window as the margins, the bevel and the zoomed picture leave it, at
 // device resolution, kept for the current view. A full paint is then one
@@ -97,7 +109,8 @@ private:
     int lastScope_ = 0;
     bool lastDirect_ = false;
     std::vector<int> changed_;
-    std::vector<int> stale_;  // territories whose own pixels here show an older colour
+    std::vector<int> stale_;             // territories whose own pixels here show an older colour
+    mutable KeptTerritoryRuns ownRuns_;  // of the territory last composed, for its next repaint
 };
 
 // Copies the device pixels of area (logical) from image, a picture of the

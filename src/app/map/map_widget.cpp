@@ -104,6 +104,7 @@ void MapWidget::onScrollBar(ScrollAxis to, int value)
 void MapWidget::imageReplaced()
 {
     raster_.invalidate();
+    regions_.clear();
     outlines_.clear();
     focusTerritory_ = 0;
     loadMapNames(game_);
@@ -186,8 +187,7 @@ void MapWidget::repaintNow(const QRect& windowRect)
 void MapWidget::repaintTerritory(int t)
 {
     const MapFrame frame{view(), clientSize(), image_.mapWidth, image_.mapHeight};
-    const QRegion region =
-        FrameCache::territoryRegion(frame, wholePixelRatio(viewport()), game_, image_, t, font());
+    const QRegion region = regions_.of(frame, wholePixelRatio(viewport()), game_, image_, t, font());
     if (region.isEmpty()) return;
     repaintingTerritory_ = t;
     viewport()->repaint(region);

@@ -10,6 +10,7 @@
 #include "map/map_transform.h"
 #include "map/screen_painter.h"
 #include "map/territory_outlines.h"
+#include "map/territory_regions.h"
 #include "map/view_raster.h"
 #include "model/game.h"
 
@@ -101,6 +102,7 @@ private:
     MapImage& image_;
     ViewRaster raster_;
     FrameCache frameCache_;
+    TerritoryRegions regions_;  // the last few territories' repaint regions
     LabelSprites labelSprites_;
     ScreenAssets screen_;
     std::vector<QPoint> overlay_;
