@@ -125,7 +125,7 @@ def main():
     if args[:1] == ["--repetitions"]:
         repetitions = int(args[1])
         args = args[2:]
-    runs = {"16": measure([binary], repetitions, args)}
+    runs = {str(len(os.sched_getaffinity(0))): measure([binary], repetitions, args)}
     if shutil.which("taskset"):
         runs["2"] = measure(["taskset", "-c", "0,1", binary], repetitions, args)
     cores = list(runs)
