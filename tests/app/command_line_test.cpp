@@ -47,6 +47,7 @@ void CommandLineTest::readsWhatItIsGiven_data()
                                 << "/g/War.SAV";
     QTest::newRow("lower case") << QStringList{"war.sav"} << true << 0 << int(O::SavedGame) << "war.sav";
     QTest::newRow("campaign") << QStringList{"c/Long.CMP"} << true << 0 << int(O::Campaign) << "c/Long.CMP";
+    QTest::newRow("replay") << QStringList{"r/Last.replay"} << true << 0 << int(O::Replay) << "r/Last.replay";
     QTest::newRow("Qt's options pass") << QStringList{"-platform", "offscreen", "-style", "Fusion", "a.SAV"}
                                        << true << 0 << int(O::SavedGame) << "a.SAV";
     QTest::newRow("help") << QStringList{"--help"} << false << 0 << int(O::Nothing) << QString();

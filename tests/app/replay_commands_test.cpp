@@ -23,6 +23,7 @@
 #include "shell/application_names.h"
 #include "shell/main_window.h"
 #include "shell/status_panel.h"
+#include "startup/open_at_start.h"
 #include "support/modal_answer.h"
 
 using namespace orv;
@@ -78,6 +79,7 @@ private slots:
     void cleanup();
     void aDamagedReplayIsRefusedWithItsMessage();
     void aReplayIsWatchedWithItsControls();
+    void aReplayNamedOnTheCommandLineIsWatched();
     void aGamePlayedInTheWindowIsSavedAsAReplayThatPlaysAgain();
 
 private:
@@ -137,6 +139,20 @@ void ReplayCommandsTest::aDamagedReplayIsRefusedWithItsMessage()
         QCOMPARE(window_->game().display.screenMode, ScreenMode::Title);
         QCOMPARE(window_->game().flags.busy, 0);
     }
+}
+
+void ReplayCommandsTest::aReplayNamedOnTheCommandLineIsWatched()
+{
+    const QString path = write(*folder_, QStringLiteral("given.replay"), recordedComputerGame());
+    bool watching = false;
+    testing::answerNextModal([&](QWidget* w) {
+        if (auto* dialog = qobject_cast<ReplayWatchDialog*>(w)) {
+            watching = true;
+            testing::buttonWithText(dialog, QStringLiteral("St&op Watching"))->click();
+        }
+    });
+    openAtStart(*window_, {StartRequest::Open::Replay, path});
+    QVERIFY(watching);
 }
 
 void ReplayCommandsTest::aReplayIsWatchedWithItsControls()

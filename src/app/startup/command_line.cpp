@@ -33,7 +33,8 @@ const char* const kExamples =
     "\nExamples:\n"
     "  orvantis\n"
     "  orvantis ~/.local/share/orvantis/MyGame.SAV\n"
-    "  orvantis ~/.local/share/orvantis/Conquest.CMP\n";
+    "  orvantis ~/.local/share/orvantis/Conquest.CMP\n"
+    "  orvantis ~/.local/share/orvantis/LastGame.replay\n";
 
 }  // namespace
 
@@ -45,9 +46,10 @@ CommandLine readCommandLine(const QStringList& arguments)
         "Orvantis, a turn-based strategy board game for up to eight human and computer players."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("file"),
-                                 QStringLiteral("A saved game (.SAV) or a campaign (.CMP) to open at start."),
-                                 QStringLiteral("[file]"));
+    parser.addPositionalArgument(
+        QStringLiteral("file"),
+        QStringLiteral("A saved game (.SAV), a campaign (.CMP) or a replay (.replay) to open at start."),
+        QStringLiteral("[file]"));
     addQtOptions(parser);
 
     CommandLine result;
@@ -82,8 +84,12 @@ CommandLine readCommandLine(const QStringList& arguments)
         result.request = {StartRequest::Open::SavedGame, file};
     else if (file.endsWith(QStringLiteral(".CMP"), Qt::CaseInsensitive))
         result.request = {StartRequest::Open::Campaign, file};
+    else if (file.endsWith(QStringLiteral(".replay"), Qt::CaseInsensitive))
+        result.request = {StartRequest::Open::Replay, file};
     else
-        return refuse(QStringLiteral("'%1' is neither a saved game (.SAV) nor a campaign (.CMP)").arg(file));
+        return refuse(
+            QStringLiteral("'%1' is neither a saved game (.SAV), a campaign (.CMP) nor a replay (.replay)")
+                .arg(file));
     return result;
 }
 

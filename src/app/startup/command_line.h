@@ -7,9 +7,9 @@ namespace orv {
 
 // What the program was asked to do on its command line.
 struct StartRequest {
-    enum class Open { Nothing, SavedGame, Campaign };
+    enum class Open { Nothing, SavedGame, Campaign, Replay };
     Open open = Open::Nothing;
-    QString file;  // the saved game or campaign to open, as given
+    QString file;  // the saved game, campaign or replay to open, as given
 };
 
 // The command line read, or the answer to give instead of starting: the text
@@ -26,8 +26,9 @@ struct CommandLine {
 // Reads the arguments (argv[0] first) before any window exists, so that
 // --help and --version answer without a display. Qt's own options
 // (-platform, -style, ...) are accepted and left for QApplication. A file is
-// a saved game when it ends in .SAV and a campaign when it ends in .CMP (in
-// any case), as the file manager hands them over.
+// a saved game when it ends in .SAV, a campaign when it ends in .CMP and a
+// replay when it ends in .replay (in any case), as the file manager hands
+// them over.
 CommandLine readCommandLine(const QStringList& arguments);
 
 }  // namespace orv

@@ -16,6 +16,9 @@ void openAtStart(MainWindow& window, const StartRequest& request)
         case StartRequest::Open::Campaign:
             window.openCampaignFile(request.file);
             return;
+        case StartRequest::Open::Replay:
+            window.watchReplayFile(request.file);
+            return;
     }
 }
 
