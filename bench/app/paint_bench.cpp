@@ -143,6 +143,31 @@ QImage blankTarget(int ratio)
     return target;
 }
 
+const QRect kWhole(QPoint(0, 0), kClient);
+
+// A window's target and what the widget keeps for it (the true-colour copy,
+// the frame cache, the label sprites), painted as the widget paints.
+struct PaintedWindow {
+    explicit PaintedWindow(int ratio) : target(blankTarget(ratio)) {}
+
+    // dirty of view, the painter clipped to it as a repaint of it would be;
+    // territory is the one whose repaint this is (0: none).
+    void paint(const MapView& view, const QRegion& dirty = kWhole, int territory = 0)
+    {
+        Scene& s = scene();
+        QPainter p(&target);
+        if (dirty != QRegion(kWhole)) p.setClipRegion(dirty);
+        paintLikeTheWidget(p, *s.game, s.image, raster, cache, sprites, view, dirty, territory);
+        p.end();
+        benchmark::DoNotOptimize(target.constBits());
+    }
+
+    QImage target;
+    ViewRaster raster;
+    FrameCache cache;
+    LabelSprites sprites;
+};
+
 // The source of the plain blit: a full window's worth of map.
 const QImage& blitSource(int ratio)
 {
@@ -150,16 +175,10 @@ const QImage& blitSource(int ratio)
     QImage& source = sources[std::clamp(ratio, 1, 2)];
     if (source.isNull()) {
         Scene& s = scene();
-        source = blankTarget(ratio);
-        ViewRaster raster;
-        FrameCache cache;
-        LabelSprites sprites;
-        QPainter p(&source);
-        paintLikeTheWidget(p, *s.game, s.image, raster, cache, sprites,
-                           viewCentredOn(*s.game, s.image, 200, s.flashed), QRect(QPoint(0, 0), kClient));
-        p.end();
+        PaintedWindow window(ratio);
+        window.paint(viewCentredOn(*s.game, s.image, 200, s.flashed));
         // Opaque, as a window's pixels are: the cheapest picture to copy.
-        source.convertTo(QImage::Format_RGB32);
+        source = window.target.convertToFormat(QImage::Format_RGB32);
     }
     return source;
 }
@@ -170,8 +189,6 @@ bool sceneReady(benchmark::State& state)
     state.SkipWithError("the built-in map does not load");
     return false;
 }
-
-const QRect kWhole(QPoint(0, 0), kClient);
 
 // One iteration is one timed paint. Every kBlock paints, kBlock blits of the
 // same target are timed in between, so the paint and its limit see the same
@@ -238,27 +255,14 @@ void BM_Paint(benchmark::State& state)
     if (!sceneReady(state)) return;
     Scene& s = scene();
     const MapView view = defaultView(s.image, static_cast<int>(state.range(0)));
-    QImage target = blankTarget(static_cast<int>(state.range(1)));
-    ViewRaster raster;
-    FrameCache cache;
-    LabelSprites sprites;
-    {
-        // The first paint of the view fills the cache (BM_PaintNewView).
-        QPainter p(&target);
-        paintLikeTheWidget(p, *s.game, s.image, raster, cache, sprites, view, kWhole);
-    }
     const int ratio = static_cast<int>(state.range(1));
+    PaintedWindow window(ratio);
+    window.paint(view);  // the first paint of the view fills the cache (BM_PaintNewView)
     // A picture of its own, made with the paint's, as the cache is.
     const QImage source = blitSource(ratio).copy();
     QImage blitTarget = blankTarget(ratio);
     timePaintBesideBlit(
-        state,
-        [&] {
-            QPainter p(&target);
-            paintLikeTheWidget(p, *s.game, s.image, raster, cache, sprites, view, kWhole);
-            p.end();
-            benchmark::DoNotOptimize(target.constBits());
-        },
+        state, [&] { window.paint(view); },
         [&] {
             QPainter p(&blitTarget);
             blitDevicePixels(p, source, ratio, kWhole, false);
@@ -278,16 +282,10 @@ void BM_PaintNewView(benchmark::State& state)
     if (!sceneReady(state)) return;
     Scene& s = scene();
     const MapView view = defaultView(s.image, static_cast<int>(state.range(0)));
-    QImage target = blankTarget(static_cast<int>(state.range(1)));
-    ViewRaster raster;
-    FrameCache cache;
-    LabelSprites sprites;
+    PaintedWindow window(static_cast<int>(state.range(1)));
     for (auto _ : state) {
-        cache.invalidate();
-        QPainter p(&target);
-        paintLikeTheWidget(p, *s.game, s.image, raster, cache, sprites, view, kWhole);
-        p.end();
-        benchmark::DoNotOptimize(target.constBits());
+        window.cache.invalidate();
+        window.paint(view);
     }
 }
 BENCHMARK(BM_PaintNewView)
@@ -305,21 +303,10 @@ void BM_PaintAfterScroll(benchmark::State& state)
     const MapView top = defaultView(s.image, static_cast<int>(state.range(0)));
     MapView below = top;
     below.scrollY += 50;
-    QImage target = blankTarget(static_cast<int>(state.range(1)));
-    ViewRaster raster;
-    FrameCache cache;
-    LabelSprites sprites;
-    {
-        QPainter p(&target);
-        paintLikeTheWidget(p, *s.game, s.image, raster, cache, sprites, top, kWhole);
-    }
+    PaintedWindow window(static_cast<int>(state.range(1)));
+    window.paint(top);
     int step = 0;
-    for (auto _ : state) {
-        QPainter p(&target);
-        paintLikeTheWidget(p, *s.game, s.image, raster, cache, sprites, step++ & 1 ? top : below, kWhole);
-        p.end();
-        benchmark::DoNotOptimize(target.constBits());
-    }
+    for (auto _ : state) window.paint(step++ & 1 ? top : below);
 }
 BENCHMARK(BM_PaintAfterScroll)
     ->ArgNames({"zoom", "ratio"})
@@ -368,11 +355,10 @@ public:
           ratio_(ratio),
           view_(viewCentredOn(*s_.game, s_.image, zoom, t_)),
           frame_{view_, kClient, s_.image.mapWidth, s_.image.mapHeight},
-          target_(blankTarget(ratio)),
+          window_(ratio),
           colours_{s_.image.colourTable[Flash], s_.image.colourTable[territorySlot(t_)]}
     {
-        QPainter p(&target_);
-        paintLikeTheWidget(p, *s_.game, s_.image, raster_, cache_, sprites_, view_, kWhole);
+        window_.paint(view_);
     }
     ~FlashSteps() { s_.image.colourTable[territorySlot(t_)] = colours_[1]; }
 
@@ -381,11 +367,7 @@ public:
     {
         s_.image.colourTable[territorySlot(t_)] = colours_[step_++ & 1];
         const QRegion region = regions_.of(frame_, ratio_, *s_.game, s_.image, t_, QApplication::font());
-        QPainter p(&target_);
-        p.setClipRegion(region);  // what a repaint of the region gives the paint event
-        paintLikeTheWidget(p, *s_.game, s_.image, raster_, cache_, sprites_, view_, region, t_);
-        p.end();
-        benchmark::DoNotOptimize(target_.constBits());
+        window_.paint(view_, region, t_);
         return region;
     }
 
@@ -394,11 +376,8 @@ private:
     int t_, ratio_;
     MapView view_;
     MapFrame frame_;
-    QImage target_;
-    ViewRaster raster_;
-    FrameCache cache_;
+    PaintedWindow window_;
     TerritoryRegions regions_;
-    LabelSprites sprites_;
     Rgb colours_[2];
     int step_ = 0;
 };

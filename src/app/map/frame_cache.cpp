@@ -96,6 +96,18 @@ DeviceBox deviceBox(const MapFrame& f, int r, const MapImage& image, const Terri
 
 using Run = std::pair<int, int>;
 
+// Calls visit(first, last) for the device columns, within b's device box,
+// of each of a map row's runs the zoom does not leave out.
+template <class Visit>
+void forEachDeviceRun(const DeviceBox& b, const std::vector<Run>& mapRuns, Visit visit)
+{
+    for (auto [x0, x1] : mapRuns) {
+        const int d0 = std::max(b.devices.left(), firstDevicePixel(x0, b.z, b.sx));
+        const int d1 = std::min(b.devices.right(), firstDevicePixel(x1 + 1, b.z, b.sx) - 1);
+        if (d0 <= d1) visit(d0, d1);
+    }
+}
+
 // Sorts runs[from, end) and joins those that overlap or touch.
 void joinRuns(std::vector<Run>& runs, size_t from)
 {
@@ -167,11 +179,7 @@ std::vector<QRect> widenedOwnPixels(const DeviceBox& b, const MapImage& image, i
         if (d0 > d1) continue;  // a map row the zoom leaves out
         runsOf(image, y, b.left, b.right, slot, mapRuns);
         mine.clear();
-        for (auto [x0, x1] : mapRuns) {
-            const int c0 = std::max(b.devices.left(), firstDevicePixel(x0, b.z, b.sx));
-            const int c1 = std::min(b.devices.right(), firstDevicePixel(x1 + 1, b.z, b.sx) - 1);
-            if (c0 <= c1) mine.emplace_back(c0 / r - 1, c1 / r + 1);
-        }
+        forEachDeviceRun(b, mapRuns, [&](int c0, int c1) { mine.emplace_back(c0 / r - 1, c1 / r + 1); });
         joinRuns(mine, 0);
         const int lo = d0 / r, hi = d1 / r;
         if (lo == openRow) {
@@ -271,11 +279,7 @@ public:
         for (int y = b.top; usable_ && y <= b.bottom; ++y) {
             kept.start.push_back(kept.runs.size());
             runsOf(image, y, b.left, b.right, slot, map);
-            for (auto [x0, x1] : map) {
-                const int d0 = std::max(b.devices.left(), firstDevicePixel(x0, b.z, b.sx));
-                const int d1 = std::min(b.devices.right(), firstDevicePixel(x1 + 1, b.z, b.sx) - 1);
-                if (d0 <= d1) kept.runs.emplace_back(d0, d1);
-            }
+            forEachDeviceRun(b, map, [&](int d0, int d1) { kept.runs.emplace_back(d0, d1); });
         }
         kept.start.push_back(kept.runs.size());
         kept.valid = true;
@@ -362,7 +366,7 @@ void FrameCache::refill(const Game& g, const MapImage& image, int t)
     const QRgb colour = toQRgb(image.colourTable[slot]);
     for (int dy = b.devices.top(); dy <= b.devices.bottom(); ++dy) {
         QRgb* row = line(dy);
-        for (auto [d0, d1] : own.row(dy)) std::fill(row + d0, row + d1 + 1, colour);
+        for (auto [d0, d1] : own.row(dy)) fillRun(row + d0, d1 - d0 + 1, colour);
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -230,6 +229,13 @@ QRect armyNumberBox(const Territory& terr, const MapView& view)
         QPoint((terr.labelX + 3) * z / 100 - view.scrollX, (terr.labelY + 3) * z / 100 - view.scrollY));
 }
 
+int numberCharacters(int n)
+{
+    int count = n < 0 ? 2 : 1;
+    for (n /= 10; n != 0; n /= 10) ++count;
+    return count;
+}
+
 void paintMapLabels(QPainter& p, const Game& g, const MapImage& image, const MapView& view,
                     LabelSprites* sprites, const QRegion& dirty)
 {
@@ -237,21 +243,13 @@ void paintMapLabels(QPainter& p, const Game& g, const MapImage& image, const Map
     // Laying out a text costs far more than testing whether it can reach the
     // dirty area; a territory's repaint (a region of many rectangles) leaves
     // out the labels near it that miss its own pixels.
-    // Measuring the font costs more than testing every label: kept for the last font.
-    thread_local std::optional<std::pair<QFont, LabelReach>> measured;
-    if (!measured || measured->first != p.font()) measured.emplace(p.font(), LabelReach(p.font()));
-    const LabelReach& reach = measured->second;
+    const LabelReach reach(p.font());
     const QRect bounds = dirty.boundingRect();
     const bool many = dirty.rectCount() > 1;
     auto misses = [&](const QRect& box, int characters) {
         if (dirty.isEmpty()) return false;
         const QRect around = reach.around(box, characters);
         return !around.intersects(bounds) || (many && !dirty.intersects(around));
-    };
-    auto digits = [](int n) {
-        int count = n < 0 ? 2 : 1;
-        for (n /= 10; n != 0; n /= 10) ++count;
-        return count;
     };
     const auto& table = image.colourTable;
     // A map has a few inks on a few players' colours; the contrast of each
@@ -282,7 +280,7 @@ void paintMapLabels(QPainter& p, const Game& g, const MapImage& image, const Map
         const bool selected =
             t == g.state.fromTerritory || t == g.state.toTerritory || t == g.state.markedTerritory;
         const QRect box = armyNumberBox(terr, view);
-        if (misses(box, digits(terr.armies))) continue;
+        if (misses(box, numberCharacters(terr.armies))) continue;
         const QString number = QString::number(terr.armies);
         const InkOnBack& colours =
             readableOn(toQRgb(table[selected ? Highlight : ArmyNumbers]), toQRgb(table[territorySlot(t)]));
@@ -305,7 +303,7 @@ void paintMapLabels(QPainter& p, const Game& g, const MapImage& image, const Map
         const int cx = cont.labelX * z / 100 - view.scrollX;
         const int cy = cont.labelY * z / 100 - view.scrollY;
         const QRect box(cx - r, cy - r, 2 * r, 2 * r);
-        if (misses(box, digits(cont.bonus))) continue;
+        if (misses(box, numberCharacters(cont.bonus))) continue;
         const QString text = QString::number(cont.bonus);
         if (sprites)
             sprites->drawContinentMarker(p, box, text, ink, fill, z >= 75);

@@ -62,6 +62,9 @@ private:
     int lineHeight_ = 0;
 };
 
+// The characters QString::number(n) writes, counted without writing them.
+int numberCharacters(int n);
+
 // Army numbers and continent value markers, in the live table's colours.
 // Only those that can reach dirty are drawn (all of them for an empty
 // dirty); the painter must be clipped to dirty. With sprites, each label is

@@ -13,8 +13,7 @@ QRegion TerritoryRegions::of(const MapFrame& frame, int r, const Game& g, const 
     if (t < 1 || t > g.territoryCount) return {};
     const Territory& terr = g.territories[t];
     // The number's reach is laid out for eight digits, or for all of a longer number.
-    int digits = terr.armies < 0 ? 2 : 1;
-    for (int n = terr.armies / 10; n != 0; n /= 10) ++digits;
+    const int digits = numberCharacters(terr.armies);
     const Key key{t,
                   g.territoryCount,
                   r,

@@ -2,14 +2,14 @@
 
 #include <dlfcn.h>
 
-#include <thread>
+#include "shell/start_up_thread.h"
 
 namespace orv {
 namespace {
 
-std::thread& warmUp()
+StartUpThread& fontThread()
 {
-    static std::thread thread;
+    static StartUpThread thread;
     return thread;
 }
 
@@ -19,14 +19,12 @@ void warmUpFonts()
 {
     // Qt's own fontconfig, already loaded with Qt Gui: no library of our own to link.
     using Init = int (*)();
-    const auto init = reinterpret_cast<Init>(dlsym(RTLD_DEFAULT, "FcInit"));
-    if (!init || warmUp().joinable()) return;
-    warmUp() = std::thread(init);
+    if (const auto init = reinterpret_cast<Init>(dlsym(RTLD_DEFAULT, "FcInit"))) fontThread().start(init);
 }
 
 void awaitFonts()
 {
-    if (warmUp().joinable()) warmUp().join();
+    fontThread().await();
 }
 
 }  // namespace orv

@@ -2,14 +2,15 @@
 
 #include <QBuffer>
 #include <QImageReader>
-#include <thread>
+
+#include "shell/start_up_thread.h"
 
 namespace orv {
 namespace {
 
-std::thread& warmUp()
+StartUpThread& pluginThread()
 {
-    static std::thread thread;
+    static StartUpThread thread;
     return thread;
 }
 
@@ -27,13 +28,12 @@ void loadImageFormatPlugins()
 
 void warmUpImageFormats()
 {
-    if (warmUp().joinable()) return;
-    warmUp() = std::thread(loadImageFormatPlugins);
+    pluginThread().start(loadImageFormatPlugins);
 }
 
 void awaitImageFormats()
 {
-    if (warmUp().joinable()) warmUp().join();
+    pluginThread().await();
 }
 
 }  // namespace orv

@@ -45,8 +45,10 @@ struct Started {
         window->show();
         // As on a real display: the title is painted, the welcome played
         // and the window free for commands before the test goes on.
-        if (QTest::qWaitForWindowExposed(window.get())) window->finishStartUp();
-        QTest::qWaitFor([this] { return game().flags.busy == 0; });
+        // Waited for, not checked: a window still busy fails the test's own checks.
+        static_cast<void>(QTest::qWaitForWindowExposed(window.get()));
+        window->finishStartUp();
+        static_cast<void>(QTest::qWaitFor([this] { return game().flags.busy == 0; }));
     }
     Game& game() { return window->game(); }
 };
