@@ -74,6 +74,7 @@ void sumOfTaps(double* out, const double* src, const double* coef, int taps, int
 
 namespace {
 
+template <bool WorkOutChance>
 [[gnu::always_inline]] inline void wildCoinSums(
     double* __restrict chance, double* __restrict sums0, double* __restrict sums1,
     const double* __restrict back, const double* __restrict back0, const double* __restrict back1,
@@ -104,9 +105,15 @@ namespace {
         // One to eight exchanges: one exchange, then none to seven more.
         const double short0 = p0 * back0[i] + q0 * back0[i - 1] - long0;
         const double short1 = p1 * back1[i] + q1 * back1[i - 1] - long1;
-        const double here =
-            shortWeight[i] * (s0 * short0 + s1 * short1) + longWeight[i] * (s0 * long0 + s1 * long1);
-        chance[i] = here;
+        double here;
+        if constexpr (WorkOutChance) {
+            here = shortWeight[i] * (s0 * short0 + s1 * short1) + longWeight[i] * (s0 * long0 + s1 * long1);
+            here = i < w.keptFirst ? 0.0 : here;
+            here = i > w.keptLast ? 1.0 : here;
+            chance[i] = here;
+        } else {
+            here = chance[i];
+        }
         sums0[i] = short0 + here;
         sums1[i] = short1 + here;
     }
@@ -117,8 +124,15 @@ namespace {
 ORV_VECTOR_CLONES
 void wildCoinCells(const WildCoinDiagonal& w, int begin, int end)
 {
-    wildCoinSums(w.chance, w.sums[0], w.sums[1], w.nineBack, w.sumsBack[0], w.sumsBack[1], w.shortWeight,
+    wildCoinSums<true>(w.chance, w.sums[0], w.sums[1], w.nineBack, w.sumsBack[0], w.sumsBack[1], w.shortWeight,
                  w.longWeight, w.longTaps[0], w.longTaps[1], w, begin, end);
+}
+
+ORV_VECTOR_CLONES
+void wildCoinSumsOf(const WildCoinDiagonal& w, int begin, int end)
+{
+    wildCoinSums<false>(w.chance, w.sums[0], w.sums[1], w.nineBack, w.sumsBack[0], w.sumsBack[1], w.shortWeight,
+                        w.longWeight, w.longTaps[0], w.longTaps[1], w, begin, end);
 }
 
 Kernel kernelOf(const std::vector<AttackOutcome>& outcomes)

@@ -1,14 +1,17 @@
 #include "rules/odds_wild_coin.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <map>
 #include <memory>
 #include <tuple>
 
+#include "rules/odds_kept_cells.h"
 #include "rules/odds_kernels.h"
 #include "rules/odds_lists.h"
 #include "rules/odds_ring.h"
+#include "rules/odds_stray_bounds.h"
 
 namespace orv::odds {
 
@@ -28,6 +31,10 @@ namespace orv::odds {
 // length. Below nine attacker armies the lengths are not spread alike and the
 // outcomes are summed as they are; on the first diagonals, where a battle may
 // stop on either side, every E^k is taken step by step.
+//
+// Only the states that can move the answer are worked out (see
+// odds_kept_cells.h): the others count as never or surely taken, and the
+// answer stays within 1e-16 of the whole table's.
 
 namespace {
 
@@ -41,6 +48,7 @@ struct WildCoinRules {
     std::array<double, 2> win{};
     std::array<std::array<double, kMaxTaps>, 2> longTaps{};  // by the attacker's losses
     std::array<Kernel, kLong> fewArmies;                     // by attacker armies below nine
+    std::optional<StrayBounds> stray;
 };
 
 WildCoinRules wildCoinRules(const OddsRules& rules)
@@ -62,6 +70,7 @@ WildCoinRules wildCoinRules(const OddsRules& rules)
         for (const AttackOutcome& o : foughtOutcomes(nine, kMaxExchanges + 1, kMaxExchanges))
             w.longTaps[static_cast<size_t>(c)][static_cast<size_t>(o.attackerLoss)] += o.chance;
     }
+    w.stray.emplace(w.side, w.win);
     for (int a = 2; a < kLong; ++a)
         w.fewArmies[static_cast<size_t>(a)] = kernelOf(
             foughtOutcomes(adjustedLists(rules, a, kMaxExchanges + 1), kMaxExchanges + 1, kMaxExchanges));
@@ -99,6 +108,19 @@ bool lengthChances(int maxA, std::vector<std::array<double, kLong + 1>>& chances
     return true;
 }
 
+// Sets the states of `row` in [from, to] that lie on the table but outside
+// `kept` to the value they count as: `below` under it, `above` over it.
+void fillLeftOut(double* row, int from, int to, CellRange kept, CellRange table, double below, double above)
+{
+    from = std::max(from, table.first);
+    to = std::min(to, table.last);
+    if (from > to) return;
+    const int under = std::min(to, kept.first - 1);
+    if (from <= under) std::fill(row + from, row + under + 1, below);
+    const int over = std::max(from, kept.last + 1);
+    if (over <= to) std::fill(row + over, row + to + 1, above);
+}
+
 }  // namespace
 
 std::optional<double> pressingOnWildWithCoin(const OddsRules& rules, int maxA, int maxD)
@@ -106,6 +128,8 @@ std::optional<double> pressingOnWildWithCoin(const OddsRules& rules, int maxA, i
     const WildCoinRules& w = wildCoinRulesFor(rules);
     std::vector<std::array<double, kLong + 1>> lengths;
     if (!w.fits || !lengthChances(maxA, lengths)) return std::nullopt;
+    KeptCells kept(*w.stray, maxA, maxD);
+    if (const std::optional<double> settled = kept.settledStart()) return settled;
     std::vector<double> shortWeight(static_cast<size_t>(maxA + 1), 0.0), longWeight(shortWeight);
     for (int a = kLong; a <= maxA; ++a) {
         shortWeight[static_cast<size_t>(a)] = lengths[static_cast<size_t>(a)][1];
@@ -132,6 +156,7 @@ std::optional<double> pressingOnWildWithCoin(const OddsRules& rules, int maxA, i
         double* p = chance.at(t);
         const int low = std::max(2, t - maxD);
         const int high = std::min(maxA, t - 1);
+        kept.decide(t, t <= kLastCornerDiagonal);
         if (t <= kLastCornerDiagonal) {
             for (int c = 0; c < 2; ++c)
                 for (int k = 0; k <= kLong; ++k) {
@@ -165,6 +190,15 @@ std::optional<double> pressingOnWildWithCoin(const OddsRules& rules, int maxA, i
             }
             continue;
         }
+        const CellRange worked = kept.kept(t);
+        const CellRange summed = kept.summed(t);
+        // What this diagonal reads of the states left out: never taken below, surely above.
+        fillLeftOut(chance.at(t - kLong), summed.first - kLong, summed.last, kept.kept(t - kLong),
+                    kept.table(t - kLong), 0, 1);
+        for (int c = 0; c < 2; ++c)
+            fillLeftOut(sums[static_cast<size_t>(c)].at(t - 1), summed.first - 1, summed.last,
+                        kept.summed(t - 1), kept.table(t - 1), 0, kLong);
+
         WildCoinDiagonal diagonal{};
         diagonal.chance = p;
         diagonal.nineBack = chance.at(t - kLong);
@@ -177,26 +211,30 @@ std::optional<double> pressingOnWildWithCoin(const OddsRules& rules, int maxA, i
             diagonal.win[c] = w.win[static_cast<size_t>(c)];
             diagonal.side[c] = w.side[static_cast<size_t>(c)];
         }
+        diagonal.keptFirst = worked.first;
+        diagonal.keptLast = worked.last;
         // Fewer than nine attacker armies: the outcomes as they are, then the sums.
-        for (int a = low; a <= std::min(high, kLong - 1); ++a) {
-            double here = 0;
-            for (const Taps& taps : w.fewArmies[static_cast<size_t>(a)]) {
-                const double* below = chance.at(t - taps.lost) + a - taps.firstLoss;
-                for (int j = 0; j < taps.count; ++j) here += taps.coef[static_cast<size_t>(j)] * below[-j];
+        const int fewest = std::min(summed.last, kLong - 1);
+        for (int a = summed.first; a <= fewest; ++a) {
+            double here = a < worked.first ? 0.0 : 1.0;  // left out, but summed
+            if (a >= worked.first && a <= worked.last) {
+                here = 0;
+                for (const Taps& taps : w.fewArmies[static_cast<size_t>(a)]) {
+                    const double* below = chance.at(t - taps.lost) + a - taps.firstLoss;
+                    for (int j = 0; j < taps.count; ++j) here += taps.coef[static_cast<size_t>(j)] * below[-j];
+                }
             }
             p[a] = here;
-            for (int c = 0; c < 2; ++c) {
-                double nine = 0;
-                for (int j = 0; j < kMaxTaps; ++j) nine += diagonal.longTaps[c][j] * diagonal.nineBack[a - j];
-                const double win = diagonal.win[c];
-                const double shorter =
-                    win * diagonal.sumsBack[c][a] + (1 - win) * diagonal.sumsBack[c][a - 1] - nine;
-                diagonal.sums[c][a] = shorter + p[a];
-            }
         }
-        const int first = std::max(low, kLong);
-        if (first <= high) wildCoinCells(diagonal, first, high + 1);
+        if (summed.first <= fewest) wildCoinSumsOf(diagonal, summed.first, fewest + 1);
+        const int first = std::max(summed.first, kLong);
+        if (first <= summed.last) wildCoinCells(diagonal, first, summed.last + 1);
+        // The states of few armies are read on the next diagonals too.
+        fillLeftOut(p, low, kLong - 1, worked, kept.table(t), 0, 1);
     }
+    const CellRange last = kept.kept(top);
+    if (maxA < last.first) return 0.0;
+    if (maxA > last.last) return 1.0;
     return chance.at(top)[maxA];
 }
 

@@ -1,0 +1,78 @@
+#pragma once
+
+// Which states of a "Wildly Random" odds table with the cheat's coin are
+// worked out, diagonal by diagonal (a + d = t), and which are left out
+// because they cannot move the answer.
+
+#include <algorithm>
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+#include "rules/odds_stray_bounds.h"
+
+namespace orv::odds {
+
+// Attacker armies first..last (none when first > last).
+struct CellRange {
+    int first = 0;
+    int last = -1;
+};
+
+// A state is left out when the chance that the battles from the start ever
+// reach it, times how far its chance of being taken can be from none (or
+// from certainty), is below a bound small enough that all of them together
+// move the answer by at most 1e-16. Left out below the kept range, a state
+// counts as never taken; above it, as surely taken. The table's other
+// states then hold their exact chances for that choice, so the answer is
+// off by no more than the bound (the first state left out that the
+// battles reach decides the error, and each is reached at most as often as
+// its bound says).
+//
+// The sums the table keeps of each state's next eight diagonals are exact
+// where all of those states are left out on the same side (0 below, 9
+// above); `summed` is the range where they are not and the sums are worked
+// out, a little wider than `kept`.
+class KeptCells {
+public:
+    // For the table from maxA armies against maxD down.
+    KeptCells(const StrayBounds& bounds, int maxA, int maxD);
+
+    // The chance the start counts as when it is itself left out: 0 or 1.
+    std::optional<double> settledStart() const;
+
+    // Decides diagonal t; call for t = 1, 2, ... in turn. With `all` every state is kept.
+    void decide(int t, bool all);
+
+    CellRange kept(int t) const { return kept_[static_cast<size_t>(t)]; }
+    CellRange summed(int t) const { return summed_[static_cast<size_t>(t)]; }
+    // The states of the table on diagonal t.
+    CellRange table(int t) const { return {std::max(2, t - maxD_), std::min(maxA_, t - 1)}; }
+
+private:
+    // The thetas of the bound on reaching a state and of that on its being
+    // taken (below) or lost (above).
+    struct EdgeTilts {
+        StrayBounds::Tilt reached;
+        StrayBounds::Tilt settled;
+    };
+    // Best for the state `near` of diagonal t.
+    EdgeTilts tiltsBelow(int t, int near) const;
+    EdgeTilts tiltsAbove(int t, int near) const;
+    // On diagonal t, the last state left out below and the first above, by
+    // those thetas; cells.first - 1 or cells.last + 1 for none.
+    int lastLeftOutBelow(int t, const EdgeTilts& tilts) const;
+    int firstLeftOutAbove(int t, const EdgeTilts& tilts) const;
+
+    const StrayBounds& bounds_;
+    int maxA_;
+    int maxD_;
+    double logLimit_;
+    EdgeTilts below_;
+    EdgeTilts above_;
+    int sinceTilts_ = 0;
+    std::vector<CellRange> kept_;
+    std::vector<CellRange> summed_;
+};
+
+}  // namespace orv::odds
