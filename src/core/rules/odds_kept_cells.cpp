@@ -13,6 +13,8 @@ namespace {
 inline constexpr double kAnswerError = 1e-16;
 // Diagonals the thetas of the bounds serve before they are looked up again.
 inline constexpr int kTiltsKept = 4;
+// A margin for rounding in the edges' lines, in armies.
+inline constexpr double kEdgeRounding = 1e-6;
 // The exchanges a battle may still fight after a given one.
 inline constexpr int kLastOfBattle = kMaxExchanges - 1;
 
@@ -37,51 +39,55 @@ KeptCells::KeptCells(const StrayBounds& bounds, int maxA, int maxD)
 //
 // Along a diagonal, with the two thetas fixed, the sum of the two bounds'
 // logarithms is a straight line in a: where it lies under the limit, every
-// state is left out. The thetas are taken best for a state near the edge
-// (any theta gives a bound; the best ones change slowly from diagonal to
-// diagonal and are looked up again every few), and the line falls going
-// outwards only if they are in order (else the bound of the one is used for
-// the other too, which is still a bound).
-KeptCells::EdgeTilts KeptCells::tiltsBelow(int t, int near) const
+// state is left out; and from diagonal to diagonal the edge moves along a
+// straight line in t. The thetas are taken best for a state near the edge
+// (any theta gives a bound; the best ones change slowly) and looked up again
+// every few diagonals. The line falls going outwards only if they are in
+// order, else the bound of the one is used for the other too (still a bound).
+//
+// reached.logBound(n, maxD - t + a) + settled.logBound(t + settledExchanges, t + settledWins - a)
+//   = base(t) + slope a, n = maxA + maxD - t, slope = settled.theta - reached.theta
+KeptCells::EdgeLine KeptCells::edgeLine(int t, int near, bool below) const
 {
     const int d = t - near;
-    EdgeTilts tilts{bounds_.exactly(maxA_ + maxD_ - t, maxD_ - d), bounds_.atLeast(t - 2 + kLastOfBattle, d)};
-    if (tilts.reached.theta > tilts.settled.theta) tilts.reached = tilts.settled;
-    return tilts;
+    const int n = maxA_ + maxD_ - t;
+    // Taken: at least d won by the end of exchange t + 6; lost: at most d + 7 by exchange t - 2.
+    const int settledExchanges = below ? kLastOfBattle - 2 : -2;
+    const int settledWins = below ? 0 : kLastOfBattle - 1;
+    const StrayBounds::Tilt reachedBest = bounds_.exactly(n, maxD_ - d);
+    const StrayBounds::Tilt settled = below ? bounds_.atLeast(t + settledExchanges, d)
+                                            : bounds_.atMost(t + settledExchanges, d + settledWins);
+    const bool inOrder = below ? reachedBest.theta <= settled.theta : reachedBest.theta >= settled.theta;
+    const StrayBounds::Tilt reached = inOrder ? reachedBest : settled;
+    const int top = maxA_ + maxD_;
+    EdgeLine line;
+    line.baseAt0 = reached.phi * top - reached.theta * maxD_ + settled.phi * settledExchanges -
+                   settled.theta * settledWins;
+    line.basePerT = -reached.phi + reached.theta + settled.phi - settled.theta;
+    line.slope = settled.theta - reached.theta;  // >= 0 below, <= 0 above
+    if (line.slope != 0) {
+        line.edgeAt0 = (logLimit_ - line.baseAt0) / line.slope;
+        line.edgePerT = -line.basePerT / line.slope;
+    }
+    return line;
 }
 
-KeptCells::EdgeTilts KeptCells::tiltsAbove(int t, int near) const
-{
-    const int d = t - near;
-    EdgeTilts tilts{bounds_.exactly(maxA_ + maxD_ - t, maxD_ - d), bounds_.atMost(t - 2, d - 1 + kLastOfBattle)};
-    if (tilts.reached.theta < tilts.settled.theta) tilts.reached = tilts.settled;
-    return tilts;
-}
-
-int KeptCells::lastLeftOutBelow(int t, const EdgeTilts& tilts) const
+// Below: base + slope a < limit for every a < edge (slope >= 0). Above: for every a > edge (slope <= 0).
+int KeptCells::lastLeftOutBelow(int t, const EdgeLine& line) const
 {
     const CellRange cells = table(t);
-    const int n = maxA_ + maxD_ - t;
-    // reached.logBound(n, maxD - t + a) + taken.logBound(t + 6, t - a) = base + rise a
-    const double base =
-        tilts.reached.logBound(n, maxD_ - t) + tilts.settled.logBound(t - 2 + kLastOfBattle, t);
-    const double rise = tilts.settled.theta - tilts.reached.theta;
-    const double room = logLimit_ - base;
-    if (rise <= 0) return room > 0 ? cells.last : cells.first - 1;
-    const double edge = std::clamp(room / rise, cells.first - 1.0, cells.last + 1.0);  // left out below it
+    if (line.slope == 0) return line.baseAt0 + line.basePerT * t < logLimit_ ? cells.last : cells.first - 1;
+    const double edge = std::clamp(line.edgeAt0 + line.edgePerT * t - kEdgeRounding, cells.first - 1.0,
+                                   cells.last + 1.0);
     return static_cast<int>(std::ceil(edge)) - 1;
 }
 
-int KeptCells::firstLeftOutAbove(int t, const EdgeTilts& tilts) const
+int KeptCells::firstLeftOutAbove(int t, const EdgeLine& line) const
 {
     const CellRange cells = table(t);
-    const int n = maxA_ + maxD_ - t;
-    // reached.logBound(n, maxD - t + a) + lost.logBound(t - 2, t - a + 7) = base - fall a
-    const double base = tilts.reached.logBound(n, maxD_ - t) + tilts.settled.logBound(t - 2, t - 1 + kLastOfBattle);
-    const double fall = tilts.reached.theta - tilts.settled.theta;
-    const double room = base - logLimit_;
-    if (fall <= 0) return room < 0 ? cells.first : cells.last + 1;
-    const double edge = std::clamp(room / fall, cells.first - 1.0, cells.last + 1.0);  // left out above it
+    if (line.slope == 0) return line.baseAt0 + line.basePerT * t < logLimit_ ? cells.first : cells.last + 1;
+    const double edge = std::clamp(line.edgeAt0 + line.edgePerT * t + kEdgeRounding, cells.first - 1.0,
+                                   cells.last + 1.0);
     return static_cast<int>(std::floor(edge)) + 1;
 }
 
@@ -105,8 +111,8 @@ void KeptCells::decide(int t, bool all)
             // Near where the diagonal before had its edges.
             const CellRange before = kept_[static_cast<size_t>(t - 1)];
             auto inside = [&](int a) { return std::clamp(a, cells.first, cells.last); };
-            below_ = tiltsBelow(t, inside(before.first - 1));
-            above_ = tiltsAbove(t, inside(before.last + 1));
+            below_ = edgeLine(t, inside(before.first - 1), true);
+            above_ = edgeLine(t, inside(before.last + 1), false);
         }
         sinceTilts_ = (sinceTilts_ + 1) % kTiltsKept;
         const int below = lastLeftOutBelow(t, below_);

@@ -50,26 +50,30 @@ public:
     CellRange table(int t) const { return {std::max(2, t - maxD_), std::min(maxA_, t - 1)}; }
 
 private:
-    // The thetas of the bound on reaching a state and of that on its being
-    // taken (below) or lost (above).
-    struct EdgeTilts {
-        StrayBounds::Tilt reached;
-        StrayBounds::Tilt settled;
+    // Where the states left out below (or above) end, along the diagonals:
+    // the sum of the bounds' logarithms is base(t) + slope a, base(t) =
+    // baseAt0 + basePerT t; the edge, where it meets the limit, is edgeAt0 +
+    // edgePerT t (unless slope is 0).
+    struct EdgeLine {
+        double baseAt0 = 0;
+        double basePerT = 0;
+        double slope = 0;
+        double edgeAt0 = 0;
+        double edgePerT = 0;
     };
-    // Best for the state `near` of diagonal t.
-    EdgeTilts tiltsBelow(int t, int near) const;
-    EdgeTilts tiltsAbove(int t, int near) const;
-    // On diagonal t, the last state left out below and the first above, by
-    // those thetas; cells.first - 1 or cells.last + 1 for none.
-    int lastLeftOutBelow(int t, const EdgeTilts& tilts) const;
-    int firstLeftOutAbove(int t, const EdgeTilts& tilts) const;
+    // With the bounds best for the state `near` of diagonal t.
+    EdgeLine edgeLine(int t, int near, bool below) const;
+    // On diagonal t, the last state left out below and the first above;
+    // cells.first - 1 or cells.last + 1 for none.
+    int lastLeftOutBelow(int t, const EdgeLine& line) const;
+    int firstLeftOutAbove(int t, const EdgeLine& line) const;
 
     const StrayBounds& bounds_;
     int maxA_;
     int maxD_;
     double logLimit_;
-    EdgeTilts below_;
-    EdgeTilts above_;
+    EdgeLine below_;
+    EdgeLine above_;
     int sinceTilts_ = 0;
     std::vector<CellRange> kept_;
     std::vector<CellRange> summed_;

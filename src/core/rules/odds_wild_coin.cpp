@@ -40,6 +40,8 @@ namespace {
 
 inline constexpr int kLong = kMaxExchanges;
 inline constexpr int kLastCornerDiagonal = (kMaxExchanges + 1) + kMaxExchanges;
+// The states one pass of the widest vector unit works out.
+inline constexpr int kVectorCells = 8;
 
 // What the rules give, kept for the thread's later calls.
 struct WildCoinRules {
@@ -89,23 +91,48 @@ const WildCoinRules& wildCoinRulesFor(const OddsRules& rules)
     return *found->second;
 }
 
-// The chance of each battle length k = 1..9 by attacker armies, as the
-// scoring draws it; false when the lengths below nine are not alike from
-// nine armies on.
-bool lengthChances(int maxA, std::vector<std::array<double, kLong + 1>>& chances)
+// What a thread keeps between calls, for the largest table so far: the
+// chance of each battle length by attacker armies, and the diagonals' rows
+// (every state a table reads is set before it is read, so they need no
+// clearing).
+struct WildCoinScratch {
+    int maxA = 0;
+    int lengthsAlikeUpTo = 0;  // the lengths below nine are alike from nine armies up to here
+    std::vector<double> shortWeight;  // by attacker armies from nine: each length below nine
+    std::vector<double> longWeight;   // nine exchanges
+    std::vector<std::array<double, kLong + 1>> lengths;
+    std::optional<DiagonalRing> chance;
+    std::array<std::optional<DiagonalRing>, 2> sums;
+};
+
+WildCoinScratch& scratchFor(int maxA)
 {
-    chances.assign(static_cast<size_t>(maxA + 1), {});
+    thread_local WildCoinScratch scratch;
+    WildCoinScratch& s = scratch;
+    if (s.maxA >= maxA) return s;
+    s.maxA = maxA;
+    s.lengths.assign(static_cast<size_t>(maxA + 1), {});
+    s.lengthsAlikeUpTo = maxA;
     std::array<int, kLong + 1> counts{};
     for (int a = 1; a <= maxA; ++a) {
         ++counts[static_cast<size_t>(std::min(wildRolls(a - 1), kLong))];
         for (int k = 1; k <= kLong; ++k)
-            chances[static_cast<size_t>(a)][static_cast<size_t>(k)] =
+            s.lengths[static_cast<size_t>(a)][static_cast<size_t>(k)] =
                 static_cast<double>(counts[static_cast<size_t>(k)]) / a;
-        if (a >= kLong)
+        if (a >= kLong && s.lengthsAlikeUpTo == maxA)
             for (int k = 2; k < kLong; ++k)
-                if (counts[static_cast<size_t>(k)] != counts[1]) return false;
+                if (counts[static_cast<size_t>(k)] != counts[1]) s.lengthsAlikeUpTo = a - 1;
     }
-    return true;
+    s.shortWeight.assign(static_cast<size_t>(maxA + 1), 0.0);
+    s.longWeight.assign(static_cast<size_t>(maxA + 1), 0.0);
+    for (int a = kLong; a <= maxA; ++a) {
+        s.shortWeight[static_cast<size_t>(a)] = s.lengths[static_cast<size_t>(a)][1];
+        s.longWeight[static_cast<size_t>(a)] = s.lengths[static_cast<size_t>(a)][kLong];
+    }
+    s.chance.emplace(kMaxExchanges + 1, maxA, 1.0, 0.0);
+    // R[c] = P + Q[c] = (1 + E + ... + E^8) P: nine times 1 on a fallen territory.
+    for (auto& sums : s.sums) sums.emplace(2, maxA, kLong, 0.0);
+    return s;
 }
 
 // Sets the states of `row` in [from, to] that lie on the table but outside
@@ -126,19 +153,13 @@ void fillLeftOut(double* row, int from, int to, CellRange kept, CellRange table,
 std::optional<double> pressingOnWildWithCoin(const OddsRules& rules, int maxA, int maxD)
 {
     const WildCoinRules& w = wildCoinRulesFor(rules);
-    std::vector<std::array<double, kLong + 1>> lengths;
-    if (!w.fits || !lengthChances(maxA, lengths)) return std::nullopt;
+    WildCoinScratch& scratch = scratchFor(maxA);
+    if (!w.fits || maxA > scratch.lengthsAlikeUpTo) return std::nullopt;
     KeptCells kept(*w.stray, maxA, maxD);
     if (const std::optional<double> settled = kept.settledStart()) return settled;
-    std::vector<double> shortWeight(static_cast<size_t>(maxA + 1), 0.0), longWeight(shortWeight);
-    for (int a = kLong; a <= maxA; ++a) {
-        shortWeight[static_cast<size_t>(a)] = lengths[static_cast<size_t>(a)][1];
-        longWeight[static_cast<size_t>(a)] = lengths[static_cast<size_t>(a)][kLong];
-    }
-
-    DiagonalRing chance(kMaxExchanges + 1, maxA, 1.0, 0.0);
-    // R[c] = P + Q[c] = (1 + E + ... + E^8) P: nine times 1 on a fallen territory.
-    std::array<DiagonalRing, 2> sums{DiagonalRing(2, maxA, kLong, 0.0), DiagonalRing(2, maxA, kLong, 0.0)};
+    const std::vector<std::array<double, kLong + 1>>& lengths = scratch.lengths;
+    DiagonalRing& chance = *scratch.chance;
+    std::array<DiagonalRing*, 2> sums{&*scratch.sums[0], &*scratch.sums[1]};
 
     // The first diagonals step by step: E^k P for k = 0..9 on either side of the
     // coin, for this diagonal and the one before.
@@ -151,8 +172,8 @@ std::optional<double> pressingOnWildWithCoin(const OddsRules& rules, int maxA, i
     const int top = maxA + maxD;
     for (int t = 1; t <= top; ++t) {
         chance.begin(t);
-        sums[0].begin(t);
-        sums[1].begin(t);
+        sums[0]->begin(t);
+        sums[1]->begin(t);
         double* p = chance.at(t);
         const int low = std::max(2, t - maxD);
         const int high = std::min(maxA, t - 1);
@@ -185,7 +206,7 @@ std::optional<double> pressingOnWildWithCoin(const OddsRules& rules, int maxA, i
                     stepAt(c, 0, t)[a] = here;
                     double sum = 0;
                     for (int k = 0; k < kLong; ++k) sum += stepAt(c, k, t)[a];
-                    sums[static_cast<size_t>(c)].at(t)[a] = sum;
+                    sums[static_cast<size_t>(c)]->at(t)[a] = sum;
                 }
             }
             continue;
@@ -196,17 +217,17 @@ std::optional<double> pressingOnWildWithCoin(const OddsRules& rules, int maxA, i
         fillLeftOut(chance.at(t - kLong), summed.first - kLong, summed.last, kept.kept(t - kLong),
                     kept.table(t - kLong), 0, 1);
         for (int c = 0; c < 2; ++c)
-            fillLeftOut(sums[static_cast<size_t>(c)].at(t - 1), summed.first - 1, summed.last,
+            fillLeftOut(sums[static_cast<size_t>(c)]->at(t - 1), summed.first - 1, summed.last,
                         kept.summed(t - 1), kept.table(t - 1), 0, kLong);
 
         WildCoinDiagonal diagonal{};
         diagonal.chance = p;
         diagonal.nineBack = chance.at(t - kLong);
-        diagonal.shortWeight = shortWeight.data();
-        diagonal.longWeight = longWeight.data();
+        diagonal.shortWeight = scratch.shortWeight.data();
+        diagonal.longWeight = scratch.longWeight.data();
         for (int c = 0; c < 2; ++c) {
-            diagonal.sums[c] = sums[static_cast<size_t>(c)].at(t);
-            diagonal.sumsBack[c] = sums[static_cast<size_t>(c)].at(t - 1);
+            diagonal.sums[c] = sums[static_cast<size_t>(c)]->at(t);
+            diagonal.sumsBack[c] = sums[static_cast<size_t>(c)]->at(t - 1);
             diagonal.longTaps[c] = w.longTaps[static_cast<size_t>(c)].data();
             diagonal.win[c] = w.win[static_cast<size_t>(c)];
             diagonal.side[c] = w.side[static_cast<size_t>(c)];
@@ -227,8 +248,17 @@ std::optional<double> pressingOnWildWithCoin(const OddsRules& rules, int maxA, i
             p[a] = here;
         }
         if (summed.first <= fewest) wildCoinSumsOf(diagonal, summed.first, fewest + 1);
-        const int first = std::max(summed.first, kLong);
-        if (first <= summed.last) wildCoinCells(diagonal, first, summed.last + 1);
+        int first = std::max(summed.first, kLong);
+        int last = summed.last;
+        if (first <= last) {
+            // Whole vectors: the states added beyond the range count as those
+            // beside them do, and their sums are set again before they are read.
+            const int pad = (kVectorCells - (last - first + 1) % kVectorCells) % kVectorCells;
+            const int down = std::min(pad, first - std::max(low, kLong));
+            first -= down;
+            last = std::min(high, last + pad - down);
+            wildCoinCells(diagonal, first, last + 1);
+        }
         // The states of few armies are read on the next diagonals too.
         fillLeftOut(p, low, kLong - 1, worked, kept.table(t), 0, 1);
     }
