@@ -86,7 +86,7 @@ template <bool WorkOutChance>
         c0[j] = taps0[j];
         c1[j] = taps1[j];
     }
-    const double p0 = w.win[0], q0 = 1 - w.win[0], p1 = w.win[1], q1 = 1 - w.win[1];
+    const double p0 = w.win[0], p1 = w.win[1];
     const double s0 = w.side[0], s1 = w.side[1];
     for (int i = begin; i < end; ++i) {
         // Nine exchanges on either side of the coin.
@@ -103,19 +103,19 @@ template <bool WorkOutChance>
         long0 += half0;
         long1 += half1;
         // One to eight exchanges: one exchange, then none to seven more.
-        const double short0 = p0 * back0[i] + q0 * back0[i - 1] - long0;
-        const double short1 = p1 * back1[i] + q1 * back1[i - 1] - long1;
+        const double short0 = back0[i - 1] + p0 * (back0[i] - back0[i - 1]) - long0;
+        const double short1 = back1[i - 1] + p1 * (back1[i] - back1[i - 1]) - long1;
         double here;
         if constexpr (WorkOutChance) {
-            here = shortWeight[i] * (s0 * short0 + s1 * short1) + longWeight[i] * (s0 * long0 + s1 * long1);
+            here = shortWeight[i] * (short0 + short1) + longWeight[i] * (long0 + long1);
             here = i < w.keptFirst ? 0.0 : here;
             here = i > w.keptLast ? 1.0 : here;
             chance[i] = here;
         } else {
             here = chance[i];
         }
-        sums0[i] = short0 + here;
-        sums1[i] = short1 + here;
+        sums0[i] = short0 + s0 * here;
+        sums1[i] = short1 + s1 * here;
     }
 }
 

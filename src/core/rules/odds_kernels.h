@@ -37,12 +37,13 @@ void sumKernel(double* out, DiagonalRing& ring, int t, const Kernel& kernel, int
 // One diagonal of the "Wildly Random" table with the cheat's coin; see odds_wild_coin.cpp.
 struct WildCoinDiagonal {
     double* chance;             // the chance of pressing on, this diagonal
-    double* sums[2];            // for each side of the coin, the sums of its first nine battle lengths
+    double* sums[2];            // for each side of the coin, the sums of its first nine battle lengths,
+                                // times the chance of the side
     const double* nineBack;     // the chance, nine diagonals back
     const double* sumsBack[2];  // the sums, one diagonal back
     const double* shortWeight;  // by attacker armies: the chance of each battle length below nine
     const double* longWeight;   // the chance of nine exchanges
-    const double* longTaps[2];  // a battle of nine exchanges on either side of the coin
+    const double* longTaps[2];  // a battle of nine exchanges on either side of the coin, times its chance
     double win[2];              // one exchange won by the attacker, either side
     double side[2];             // the chance of either side of the coin
     int keptFirst;              // states below count as never taken, above as surely taken

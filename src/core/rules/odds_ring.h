@@ -34,6 +34,13 @@ public:
     // Diagonal t, indexed by a in [1 - kBeyond, maxA + kBeyond].
     double* at(int t) { return cells_.data() + static_cast<size_t>(t % kept_) * width(maxA_) + kBeyond; }
 
+    // The values of the states beyond the edges of the diagonals made current from now on.
+    void setEdges(double captured, double beaten)
+    {
+        captured_ = captured;
+        beaten_ = beaten;
+    }
+
     // Makes t current (it replaces t - kept): its edge states are set.
     void begin(int t)
     {

@@ -28,7 +28,8 @@ namespace orv::odds {
 // and Q needs no sum of eight: with R[c] = P + Q[c], E R[c] = Q[c] + E^9 P, so
 // Q[c] = E R[c] - E^9 P reads R[c] one diagonal back. A state then costs the
 // two battles of nine exchanges and the two steps, not a battle of every
-// length. Below nine attacker armies the lengths are not spread alike and the
+// length. The table keeps side[c] R[c], so that the sides need no weighing
+// when they are added up. Below nine attacker armies the lengths are not spread alike and the
 // outcomes are summed as they are; on the first diagonals, where a battle may
 // stop on either side, every E^k is taken step by step.
 //
@@ -48,7 +49,7 @@ struct WildCoinRules {
     bool fits = false;
     std::array<double, 2> side{};
     std::array<double, 2> win{};
-    std::array<std::array<double, kMaxTaps>, 2> longTaps{};  // by the attacker's losses
+    std::array<std::array<double, kMaxTaps>, 2> longTaps{};  // by the attacker's losses, times side[c]
     std::array<Kernel, kLong> fewArmies;                     // by attacker armies below nine
     std::optional<StrayBounds> stray;
 };
@@ -70,7 +71,8 @@ WildCoinRules wildCoinRules(const OddsRules& rules)
             if (std::abs(listChance(nine, kLong, mask) - product) > 1e-15) return w;
         }
         for (const AttackOutcome& o : foughtOutcomes(nine, kMaxExchanges + 1, kMaxExchanges))
-            w.longTaps[static_cast<size_t>(c)][static_cast<size_t>(o.attackerLoss)] += o.chance;
+            w.longTaps[static_cast<size_t>(c)][static_cast<size_t>(o.attackerLoss)] +=
+                w.side[static_cast<size_t>(c)] * o.chance;
     }
     w.stray.emplace(w.side, w.win);
     for (int a = 2; a < kLong; ++a)
@@ -130,8 +132,7 @@ WildCoinScratch& scratchFor(int maxA)
         s.longWeight[static_cast<size_t>(a)] = s.lengths[static_cast<size_t>(a)][kLong];
     }
     s.chance.emplace(kMaxExchanges + 1, maxA, 1.0, 0.0);
-    // R[c] = P + Q[c] = (1 + E + ... + E^8) P: nine times 1 on a fallen territory.
-    for (auto& sums : s.sums) sums.emplace(2, maxA, kLong, 0.0);
+    for (auto& sums : s.sums) sums.emplace(2, maxA, 0.0, 0.0);  // their edges are set for each table
     return s;
 }
 
@@ -160,6 +161,7 @@ std::optional<double> pressingOnWildWithCoin(const OddsRules& rules, int maxA, i
     const std::vector<std::array<double, kLong + 1>>& lengths = scratch.lengths;
     DiagonalRing& chance = *scratch.chance;
     std::array<DiagonalRing*, 2> sums{&*scratch.sums[0], &*scratch.sums[1]};
+    for (size_t c = 0; c < 2; ++c) sums[c]->setEdges(kLong * w.side[c], 0.0);
 
     // The first diagonals step by step: E^k P for k = 0..9 on either side of the
     // coin, for this diagonal and the one before.
@@ -206,7 +208,7 @@ std::optional<double> pressingOnWildWithCoin(const OddsRules& rules, int maxA, i
                     stepAt(c, 0, t)[a] = here;
                     double sum = 0;
                     for (int k = 0; k < kLong; ++k) sum += stepAt(c, k, t)[a];
-                    sums[static_cast<size_t>(c)]->at(t)[a] = sum;
+                    sums[static_cast<size_t>(c)]->at(t)[a] = w.side[static_cast<size_t>(c)] * sum;
                 }
             }
             continue;
@@ -218,7 +220,7 @@ std::optional<double> pressingOnWildWithCoin(const OddsRules& rules, int maxA, i
                     kept.table(t - kLong), 0, 1);
         for (int c = 0; c < 2; ++c)
             fillLeftOut(sums[static_cast<size_t>(c)]->at(t - 1), summed.first - 1, summed.last,
-                        kept.summed(t - 1), kept.table(t - 1), 0, kLong);
+                        kept.summed(t - 1), kept.table(t - 1), 0, kLong * w.side[static_cast<size_t>(c)]);
 
         WildCoinDiagonal diagonal{};
         diagonal.chance = p;
