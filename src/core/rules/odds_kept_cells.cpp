@@ -12,7 +12,7 @@ namespace {
 // The whole answer may move by this much at most.
 inline constexpr double kAnswerError = 1e-16;
 // Diagonals the thetas of the bounds serve before they are looked up again.
-inline constexpr int kTiltsKept = 4;
+inline constexpr int kTiltsKept = 16;
 // A margin for rounding in the edges' lines, in armies.
 inline constexpr double kEdgeRounding = 1e-6;
 // The exchanges a battle may still fight after a given one.

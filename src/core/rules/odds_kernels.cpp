@@ -108,8 +108,6 @@ template <bool WorkOutChance>
         double here;
         if constexpr (WorkOutChance) {
             here = shortWeight[i] * (short0 + short1) + longWeight[i] * (long0 + long1);
-            here = i < w.keptFirst ? 0.0 : here;
-            here = i > w.keptLast ? 1.0 : here;
             chance[i] = here;
         } else {
             here = chance[i];

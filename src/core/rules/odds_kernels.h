@@ -46,8 +46,6 @@ struct WildCoinDiagonal {
     const double* longTaps[2];  // a battle of nine exchanges on either side of the coin, times its chance
     double win[2];              // one exchange won by the attacker, either side
     double side[2];             // the chance of either side of the coin
-    int keptFirst;              // states below count as never taken, above as surely taken
-    int keptLast;
 };
 void wildCoinCells(const WildCoinDiagonal& diagonal, int begin, int end);
 // The same diagonal's sums alone, for states whose chance is already set.

@@ -4,6 +4,7 @@
 // attacker's armies, with the states just beyond the table's edges.
 
 #include <algorithm>
+#include <bit>
 #include <vector>
 
 #include "rules/battle_outcomes.h"
@@ -23,16 +24,18 @@ public:
     static constexpr int kBeyond = kMaxExchanges;
 
     DiagonalRing(int kept, int maxA, double captured, double beaten)
-        : kept_(kept),
+        : rowMask_(std::bit_ceil(static_cast<unsigned>(kept)) - 1),
+          width_(width(maxA)),
           maxA_(maxA),
           captured_(captured),
           beaten_(beaten),
-          cells_(static_cast<size_t>(kept) * width(maxA), 0.0)
+          cells_(static_cast<size_t>(rowMask_ + 1) * width_, 0.0)
     {
     }
 
-    // Diagonal t, indexed by a in [1 - kBeyond, maxA + kBeyond].
-    double* at(int t) { return cells_.data() + static_cast<size_t>(t % kept_) * width(maxA_) + kBeyond; }
+    // Diagonal t, indexed by a in [1 - kBeyond, maxA + kBeyond]. (The rows
+    // are a power of two, so that finding one takes no division.)
+    double* at(int t) { return cells_.data() + (static_cast<unsigned>(t) & rowMask_) * width_ + kBeyond; }
 
     // The values of the states beyond the edges of the diagonals made current from now on.
     void setEdges(double captured, double beaten)
@@ -58,7 +61,8 @@ private:
         return (cells + 511) / 512 * 512 + 128;
     }
 
-    int kept_;
+    unsigned rowMask_;
+    size_t width_;
     int maxA_;
     double captured_;
     double beaten_;

@@ -234,8 +234,6 @@ std::optional<double> pressingOnWildWithCoin(const OddsRules& rules, int maxA, i
             diagonal.win[c] = w.win[static_cast<size_t>(c)];
             diagonal.side[c] = w.side[static_cast<size_t>(c)];
         }
-        diagonal.keptFirst = worked.first;
-        diagonal.keptLast = worked.last;
         // Fewer than nine attacker armies: the outcomes as they are, then the sums.
         const int fewest = std::min(summed.last, kLong - 1);
         for (int a = summed.first; a <= fewest; ++a) {
@@ -260,6 +258,16 @@ std::optional<double> pressingOnWildWithCoin(const OddsRules& rules, int maxA, i
             first -= down;
             last = std::min(high, last + pad - down);
             wildCoinCells(diagonal, first, last + 1);
+            // The states left out but summed count as never or surely taken:
+            // their sums take the chance they count as instead of the one worked out.
+            auto countAs = [&](int from, int to, double value) {
+                for (int a = from; a <= to; ++a) {
+                    for (int c = 0; c < 2; ++c) diagonal.sums[c][a] += diagonal.side[c] * (value - p[a]);
+                    p[a] = value;
+                }
+            };
+            countAs(std::max(first, summed.first), std::min(summed.last, worked.first - 1), 0.0);
+            countAs(std::max({first, summed.first, worked.last + 1}), summed.last, 1.0);
         }
         // The states of few armies are read on the next diagonals too.
         fillLeftOut(p, low, kLong - 1, worked, kept.table(t), 0, 1);
