@@ -18,11 +18,13 @@ StrayBounds::StrayBounds(const std::array<double, 2>& side, const std::array<dou
     std::vector<double> slope;  // phi', the expected share of wins under theta; it rises with theta
     for (int i = 0; i <= kThetaSteps; ++i) {
         const double theta = kThetaReach * (2.0 * i / kThetaSteps - 1);
+        const double tilt = std::exp(theta);
         double mean = 0, rise = 0;
         for (size_t c = 0; c < 2; ++c) {
-            const double base = 1 - win[c] + win[c] * std::exp(theta);
-            mean += side[c] * std::pow(base, 9);
-            rise += side[c] * std::pow(base, 8) * win[c] * std::exp(theta);
+            const double base = 1 - win[c] + win[c] * tilt;
+            const double square = base * base, fourth = square * square, eighth = fourth * fourth;
+            mean += side[c] * eighth * base;
+            rise += side[c] * eighth * win[c] * tilt;
         }
         tilts_.push_back({theta, std::log(mean) / 9});
         slope.push_back(rise / mean);

@@ -260,9 +260,14 @@ std::optional<double> pressingOnWildWithCoin(const OddsRules& rules, int maxA, i
             wildCoinCells(diagonal, first, last + 1);
             // The states left out but summed count as never or surely taken:
             // their sums take the chance they count as instead of the one worked out.
+            double* __restrict sums0 = diagonal.sums[0];
+            double* __restrict sums1 = diagonal.sums[1];
+            const double side0 = diagonal.side[0], side1 = diagonal.side[1];
             auto countAs = [&](int from, int to, double value) {
                 for (int a = from; a <= to; ++a) {
-                    for (int c = 0; c < 2; ++c) diagonal.sums[c][a] += diagonal.side[c] * (value - p[a]);
+                    const double change = value - p[a];
+                    sums0[a] += side0 * change;
+                    sums1[a] += side1 * change;
                     p[a] = value;
                 }
             };
