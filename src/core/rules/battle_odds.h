@@ -39,7 +39,10 @@ struct BattleOdds {
 };
 
 // How the chance of pressing on is found: the closed form for exchanges that
-// are all alike and independent where it applies, else the table.
+// are all alike and independent where it applies, else the table (for
+// "Wildly Random" with the cheat, without the states that move the answer
+// by no more than 1e-16 in all, less than its own rounding); `Table` works
+// out every state.
 enum class OddsMethod { Fastest, Table };
 
 // The odds of a armies attacking d armies; a below 2 or d below 1 give no chance.
