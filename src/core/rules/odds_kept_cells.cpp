@@ -77,8 +77,8 @@ int KeptCells::lastLeftOutBelow(int t, const EdgeLine& line) const
 {
     const CellRange cells = table(t);
     if (line.slope == 0) return line.baseAt0 + line.basePerT * t < logLimit_ ? cells.last : cells.first - 1;
-    const double edge = std::clamp(line.edgeAt0 + line.edgePerT * t - kEdgeRounding, cells.first - 1.0,
-                                   cells.last + 1.0);
+    const double edge =
+        std::clamp(line.edgeAt0 + line.edgePerT * t - kEdgeRounding, cells.first - 1.0, cells.last + 1.0);
     return static_cast<int>(std::ceil(edge)) - 1;
 }
 
@@ -86,8 +86,8 @@ int KeptCells::firstLeftOutAbove(int t, const EdgeLine& line) const
 {
     const CellRange cells = table(t);
     if (line.slope == 0) return line.baseAt0 + line.basePerT * t < logLimit_ ? cells.first : cells.last + 1;
-    const double edge = std::clamp(line.edgeAt0 + line.edgePerT * t + kEdgeRounding, cells.first - 1.0,
-                                   cells.last + 1.0);
+    const double edge =
+        std::clamp(line.edgeAt0 + line.edgePerT * t + kEdgeRounding, cells.first - 1.0, cells.last + 1.0);
     return static_cast<int>(std::floor(edge)) + 1;
 }
 

@@ -122,15 +122,15 @@ template <bool WorkOutChance>
 ORV_VECTOR_CLONES
 void wildCoinCells(const WildCoinDiagonal& w, int begin, int end)
 {
-    wildCoinSums<true>(w.chance, w.sums[0], w.sums[1], w.nineBack, w.sumsBack[0], w.sumsBack[1], w.shortWeight,
-                 w.longWeight, w.longTaps[0], w.longTaps[1], w, begin, end);
+    wildCoinSums<true>(w.chance, w.sums[0], w.sums[1], w.nineBack, w.sumsBack[0], w.sumsBack[1],
+                       w.shortWeight, w.longWeight, w.longTaps[0], w.longTaps[1], w, begin, end);
 }
 
 ORV_VECTOR_CLONES
 void wildCoinSumsOf(const WildCoinDiagonal& w, int begin, int end)
 {
-    wildCoinSums<false>(w.chance, w.sums[0], w.sums[1], w.nineBack, w.sumsBack[0], w.sumsBack[1], w.shortWeight,
-                        w.longWeight, w.longTaps[0], w.longTaps[1], w, begin, end);
+    wildCoinSums<false>(w.chance, w.sums[0], w.sums[1], w.nineBack, w.sumsBack[0], w.sumsBack[1],
+                        w.shortWeight, w.longWeight, w.longTaps[0], w.longTaps[1], w, begin, end);
 }
 
 Kernel kernelOf(const std::vector<AttackOutcome>& outcomes)

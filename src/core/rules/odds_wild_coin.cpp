@@ -99,7 +99,7 @@ const WildCoinRules& wildCoinRulesFor(const OddsRules& rules)
 // clearing).
 struct WildCoinScratch {
     int maxA = 0;
-    int lengthsAlikeUpTo = 0;  // the lengths below nine are alike from nine armies up to here
+    int lengthsAlikeUpTo = 0;         // the lengths below nine are alike from nine armies up to here
     std::vector<double> shortWeight;  // by attacker armies from nine: each length below nine
     std::vector<double> longWeight;   // nine exchanges
     std::vector<std::array<double, kLong + 1>> lengths;
@@ -242,7 +242,8 @@ std::optional<double> pressingOnWildWithCoin(const OddsRules& rules, int maxA, i
                 here = 0;
                 for (const Taps& taps : w.fewArmies[static_cast<size_t>(a)]) {
                     const double* below = chance.at(t - taps.lost) + a - taps.firstLoss;
-                    for (int j = 0; j < taps.count; ++j) here += taps.coef[static_cast<size_t>(j)] * below[-j];
+                    for (int j = 0; j < taps.count; ++j)
+                        here += taps.coef[static_cast<size_t>(j)] * below[-j];
                 }
             }
             p[a] = here;

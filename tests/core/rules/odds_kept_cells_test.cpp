@@ -56,7 +56,8 @@ std::vector<End> battleEnds(const CoinBattles& rules, int a, int d)
                 chance = next;
             }
             for (int l = 0; l <= k; ++l)
-                if (chance[static_cast<size_t>(l)] > 0) ends.push_back({a - l, d - (k - l), chance[static_cast<size_t>(l)]});
+                if (chance[static_cast<size_t>(l)] > 0)
+                    ends.push_back({a - l, d - (k - l), chance[static_cast<size_t>(l)]});
         }
     }
     return ends;
@@ -78,7 +79,9 @@ Table pressingOn(const CoinBattles& rules, int maxA, int maxD, bool lose)
         for (int a = std::max(2, t - maxD); a <= std::min(maxA, t - 1); ++a) {
             double sum = 0;
             for (const End& e : battleEnds(rules, a, t - a))
-                sum += e.chance * (e.d < 1 ? (lose ? 0.0 : 1.0) : e.a < 2 ? (lose ? 1.0 : 0.0) : p.at(e.a, e.d));
+                sum += e.chance * (e.d < 1   ? (lose ? 0.0 : 1.0)
+                                   : e.a < 2 ? (lose ? 1.0 : 0.0)
+                                             : p.at(e.a, e.d));
             p.at(a, t - a) = sum;
         }
     return p;
@@ -114,8 +117,8 @@ TEST(OddsKeptCells, StatesLeftOutMoveTheAnswerByNoMoreThanTheirBound)
     };
     for (const Case& c : {Case{cheat, 250, 250}, Case{cheat, 170, 250}, Case{penaltyAndCheat, 250, 150},
                           Case{penaltyAndCheat, 60, 40}}) {
-        SCOPED_TRACE(::testing::Message() << c.rules.win[0] << "/" << c.rules.win[1] << ", " << c.maxA
-                                          << " against " << c.maxD);
+        SCOPED_TRACE(::testing::Message()
+                     << c.rules.win[0] << "/" << c.rules.win[1] << ", " << c.maxA << " against " << c.maxD);
         Table taken = pressingOn(c.rules, c.maxA, c.maxD, false);
         Table beaten = pressingOn(c.rules, c.maxA, c.maxD, true);
         Table v = reached(c.rules, c.maxA, c.maxD);
@@ -149,11 +152,13 @@ TEST(OddsKeptCells, StatesLeftOutMoveTheAnswerByNoMoreThanTheirBound)
 // table; and a start whose outcome is settled by the bounds alone.
 TEST(OddsKeptCells, WildWithTheCoinAgreesWithTheWholeTable)
 {
-    for (const BattleAdjustments& adjust : {BattleAdjustments{false, true, false}, BattleAdjustments{true, true, false},
-                                            BattleAdjustments{false, true, true}, BattleAdjustments{true, true, true}})
-        for (auto [a, d] : {std::pair{300, 300}, std::pair{230, 300}, std::pair{300, 180}, std::pair{400, 120}}) {
-            SCOPED_TRACE(::testing::Message() << adjust.newContinentPenalty << adjust.weakComputer << ", " << a
-                                              << " against " << d);
+    for (const BattleAdjustments& adjust :
+         {BattleAdjustments{false, true, false}, BattleAdjustments{true, true, false},
+          BattleAdjustments{false, true, true}, BattleAdjustments{true, true, true}})
+        for (auto [a, d] :
+             {std::pair{300, 300}, std::pair{230, 300}, std::pair{300, 180}, std::pair{400, 120}}) {
+            SCOPED_TRACE(::testing::Message() << adjust.newContinentPenalty << adjust.weakComputer << ", "
+                                              << a << " against " << d);
             OddsRules rules;
             rules.attackScoring = ScoringWildlyRandom;
             rules.adjust = adjust;
