@@ -149,6 +149,158 @@ void fillLeftOut(double* row, int from, int to, CellRange kept, CellRange table,
     if (over <= to) std::fill(row + over, row + to + 1, above);
 }
 
+// The table from maxA armies against maxD down, worked out diagonal by diagonal.
+class WildCoinTable {
+public:
+    WildCoinTable(const WildCoinRules& rules, WildCoinScratch& scratch, const KeptCells& kept, int maxA)
+        : w_(rules),
+          scratch_(scratch),
+          kept_(kept),
+          chance_(*scratch.chance),
+          sums_{&*scratch.sums[0], &*scratch.sums[1]},
+          cornerWidth_(std::min(maxA, kLastCornerDiagonal) + 1),
+          steps_(static_cast<size_t>(2 * (kLong + 1) * 2 * cornerWidth_), 0.0)
+    {
+        for (size_t c = 0; c < 2; ++c) sums_[c]->setEdges(kLong * w_.side[c], 0.0);
+    }
+
+    // Makes diagonal t current, its cells still to be worked out.
+    void begin(int t)
+    {
+        chance_.begin(t);
+        sums_[0]->begin(t);
+        sums_[1]->begin(t);
+    }
+
+    // The first diagonals, where a battle may stop on either side, step by
+    // step: E^k P for k = 0..9 on either side of the coin, for this diagonal
+    // and the one before.
+    void firstDiagonal(int t);
+    // The states kept, and the sums of those beside them.
+    void keptDiagonal(int t);
+
+    double chanceAt(int t, int a) { return chance_.at(t)[a]; }
+
+private:
+    double* stepAt(int c, int k, int t)
+    {
+        return steps_.data() + static_cast<size_t>(((c * (kLong + 1) + k) * 2 + t % 2) * cornerWidth_);
+    }
+
+    const WildCoinRules& w_;
+    WildCoinScratch& scratch_;
+    const KeptCells& kept_;
+    DiagonalRing& chance_;
+    std::array<DiagonalRing*, 2> sums_;
+    int cornerWidth_;
+    std::vector<double> steps_;
+};
+
+void WildCoinTable::firstDiagonal(int t)
+{
+    const CellRange cells = kept_.table(t);
+    double* p = chance_.at(t);
+    for (int c = 0; c < 2; ++c)
+        for (int k = 0; k <= kLong; ++k) {
+            double* step = stepAt(c, k, t);
+            for (int a = 1; a <= std::min(t, cornerWidth_ - 1); ++a) {
+                const int d = t - a;
+                if (d < 1)
+                    step[a] = 1;  // fallen
+                else if (a < 2)
+                    step[a] = 0;  // beaten
+                else if (k > 0) {
+                    const double* before = stepAt(c, k - 1, t - 1);
+                    const double win = w_.win[static_cast<size_t>(c)];
+                    step[a] = win * before[a] + (1 - win) * before[a - 1];
+                }
+            }
+        }
+    for (int a = cells.first; a <= cells.last; ++a) {
+        double here = 0;
+        for (int c = 0; c < 2; ++c)
+            for (int k = 1; k <= kLong; ++k)
+                here += w_.side[static_cast<size_t>(c)] *
+                        scratch_.lengths[static_cast<size_t>(a)][static_cast<size_t>(k)] * stepAt(c, k, t)[a];
+        p[a] = here;
+        for (int c = 0; c < 2; ++c) {
+            stepAt(c, 0, t)[a] = here;
+            double sum = 0;
+            for (int k = 0; k < kLong; ++k) sum += stepAt(c, k, t)[a];
+            sums_[static_cast<size_t>(c)]->at(t)[a] = w_.side[static_cast<size_t>(c)] * sum;
+        }
+    }
+}
+
+void WildCoinTable::keptDiagonal(int t)
+{
+    const CellRange cells = kept_.table(t);
+    const CellRange worked = kept_.kept(t);
+    const CellRange summed = kept_.summed(t);
+    double* p = chance_.at(t);
+    // What this diagonal reads of the states left out: never taken below, surely above.
+    fillLeftOut(chance_.at(t - kLong), summed.first - kLong, summed.last, kept_.kept(t - kLong),
+                kept_.table(t - kLong), 0, 1);
+    for (int c = 0; c < 2; ++c)
+        fillLeftOut(sums_[static_cast<size_t>(c)]->at(t - 1), summed.first - 1, summed.last,
+                    kept_.summed(t - 1), kept_.table(t - 1), 0, kLong * w_.side[static_cast<size_t>(c)]);
+
+    WildCoinDiagonal diagonal{};
+    diagonal.chance = p;
+    diagonal.nineBack = chance_.at(t - kLong);
+    diagonal.shortWeight = scratch_.shortWeight.data();
+    diagonal.longWeight = scratch_.longWeight.data();
+    for (int c = 0; c < 2; ++c) {
+        diagonal.sums[c] = sums_[static_cast<size_t>(c)]->at(t);
+        diagonal.sumsBack[c] = sums_[static_cast<size_t>(c)]->at(t - 1);
+        diagonal.longTaps[c] = w_.longTaps[static_cast<size_t>(c)].data();
+        diagonal.win[c] = w_.win[static_cast<size_t>(c)];
+        diagonal.side[c] = w_.side[static_cast<size_t>(c)];
+    }
+    // Fewer than nine attacker armies: the outcomes as they are, then the sums.
+    const int fewest = std::min(summed.last, kLong - 1);
+    for (int a = summed.first; a <= fewest; ++a) {
+        double here = a < worked.first ? 0.0 : 1.0;  // left out, but summed
+        if (a >= worked.first && a <= worked.last) {
+            here = 0;
+            for (const Taps& taps : w_.fewArmies[static_cast<size_t>(a)]) {
+                const double* below = chance_.at(t - taps.lost) + a - taps.firstLoss;
+                for (int j = 0; j < taps.count; ++j) here += taps.coef[static_cast<size_t>(j)] * below[-j];
+            }
+        }
+        p[a] = here;
+    }
+    if (summed.first <= fewest) wildCoinSumsOf(diagonal, summed.first, fewest + 1);
+    int first = std::max(summed.first, kLong);
+    int last = summed.last;
+    if (first <= last) {
+        // Whole vectors: the states added beyond the range are worked out
+        // from whatever their rows hold, and set again before they are read.
+        const int pad = (kVectorCells - (last - first + 1) % kVectorCells) % kVectorCells;
+        const int down = std::min(pad, first - std::max(cells.first, kLong));
+        first -= down;
+        last = std::min(cells.last, last + pad - down);
+        wildCoinCells(diagonal, first, last + 1);
+        // The states left out but summed count as never or surely taken:
+        // their sums take the chance they count as instead of the one worked out.
+        double* __restrict sums0 = diagonal.sums[0];
+        double* __restrict sums1 = diagonal.sums[1];
+        const double side0 = diagonal.side[0], side1 = diagonal.side[1];
+        auto countAs = [&](int from, int to, double value) {
+            for (int a = from; a <= to; ++a) {
+                const double change = value - p[a];
+                sums0[a] += side0 * change;
+                sums1[a] += side1 * change;
+                p[a] = value;
+            }
+        };
+        countAs(std::max(first, summed.first), std::min(summed.last, worked.first - 1), 0.0);
+        countAs(std::max({first, summed.first, worked.last + 1}), summed.last, 1.0);
+    }
+    // The states of few armies are read on the next diagonals too.
+    fillLeftOut(p, cells.first, kLong - 1, worked, cells, 0, 1);
+}
+
 }  // namespace
 
 std::optional<double> pressingOnWildWithCoin(const OddsRules& rules, int maxA, int maxD)
@@ -158,130 +310,21 @@ std::optional<double> pressingOnWildWithCoin(const OddsRules& rules, int maxA, i
     if (!w.fits || maxA > scratch.lengthsAlikeUpTo) return std::nullopt;
     KeptCells kept(*w.stray, maxA, maxD);
     if (const std::optional<double> settled = kept.settledStart()) return settled;
-    const std::vector<std::array<double, kLong + 1>>& lengths = scratch.lengths;
-    DiagonalRing& chance = *scratch.chance;
-    std::array<DiagonalRing*, 2> sums{&*scratch.sums[0], &*scratch.sums[1]};
-    for (size_t c = 0; c < 2; ++c) sums[c]->setEdges(kLong * w.side[c], 0.0);
-
-    // The first diagonals step by step: E^k P for k = 0..9 on either side of the
-    // coin, for this diagonal and the one before.
-    const int cornerWidth = std::min(maxA, kLastCornerDiagonal) + 1;
-    std::vector<double> steps(static_cast<size_t>(2 * (kLong + 1) * 2 * cornerWidth), 0.0);
-    auto stepAt = [&](int c, int k, int t) {
-        return steps.data() + static_cast<size_t>(((c * (kLong + 1) + k) * 2 + t % 2) * cornerWidth);
-    };
-
+    WildCoinTable table(w, scratch, kept, maxA);
     const int top = maxA + maxD;
     for (int t = 1; t <= top; ++t) {
-        chance.begin(t);
-        sums[0]->begin(t);
-        sums[1]->begin(t);
-        double* p = chance.at(t);
-        const int low = std::max(2, t - maxD);
-        const int high = std::min(maxA, t - 1);
-        kept.decide(t, t <= kLastCornerDiagonal);
-        if (t <= kLastCornerDiagonal) {
-            for (int c = 0; c < 2; ++c)
-                for (int k = 0; k <= kLong; ++k) {
-                    double* step = stepAt(c, k, t);
-                    for (int a = 1; a <= std::min(t, cornerWidth - 1); ++a) {
-                        const int d = t - a;
-                        if (d < 1)
-                            step[a] = 1;  // fallen
-                        else if (a < 2)
-                            step[a] = 0;  // beaten
-                        else if (k > 0) {
-                            const double* before = stepAt(c, k - 1, t - 1);
-                            const double win = w.win[static_cast<size_t>(c)];
-                            step[a] = win * before[a] + (1 - win) * before[a - 1];
-                        }
-                    }
-                }
-            for (int a = low; a <= high; ++a) {
-                double here = 0;
-                for (int c = 0; c < 2; ++c)
-                    for (int k = 1; k <= kLong; ++k)
-                        here += w.side[static_cast<size_t>(c)] *
-                                lengths[static_cast<size_t>(a)][static_cast<size_t>(k)] * stepAt(c, k, t)[a];
-                p[a] = here;
-                for (int c = 0; c < 2; ++c) {
-                    stepAt(c, 0, t)[a] = here;
-                    double sum = 0;
-                    for (int k = 0; k < kLong; ++k) sum += stepAt(c, k, t)[a];
-                    sums[static_cast<size_t>(c)]->at(t)[a] = w.side[static_cast<size_t>(c)] * sum;
-                }
-            }
-            continue;
-        }
-        const CellRange worked = kept.kept(t);
-        const CellRange summed = kept.summed(t);
-        // What this diagonal reads of the states left out: never taken below, surely above.
-        fillLeftOut(chance.at(t - kLong), summed.first - kLong, summed.last, kept.kept(t - kLong),
-                    kept.table(t - kLong), 0, 1);
-        for (int c = 0; c < 2; ++c)
-            fillLeftOut(sums[static_cast<size_t>(c)]->at(t - 1), summed.first - 1, summed.last,
-                        kept.summed(t - 1), kept.table(t - 1), 0, kLong * w.side[static_cast<size_t>(c)]);
-
-        WildCoinDiagonal diagonal{};
-        diagonal.chance = p;
-        diagonal.nineBack = chance.at(t - kLong);
-        diagonal.shortWeight = scratch.shortWeight.data();
-        diagonal.longWeight = scratch.longWeight.data();
-        for (int c = 0; c < 2; ++c) {
-            diagonal.sums[c] = sums[static_cast<size_t>(c)]->at(t);
-            diagonal.sumsBack[c] = sums[static_cast<size_t>(c)]->at(t - 1);
-            diagonal.longTaps[c] = w.longTaps[static_cast<size_t>(c)].data();
-            diagonal.win[c] = w.win[static_cast<size_t>(c)];
-            diagonal.side[c] = w.side[static_cast<size_t>(c)];
-        }
-        // Fewer than nine attacker armies: the outcomes as they are, then the sums.
-        const int fewest = std::min(summed.last, kLong - 1);
-        for (int a = summed.first; a <= fewest; ++a) {
-            double here = a < worked.first ? 0.0 : 1.0;  // left out, but summed
-            if (a >= worked.first && a <= worked.last) {
-                here = 0;
-                for (const Taps& taps : w.fewArmies[static_cast<size_t>(a)]) {
-                    const double* below = chance.at(t - taps.lost) + a - taps.firstLoss;
-                    for (int j = 0; j < taps.count; ++j)
-                        here += taps.coef[static_cast<size_t>(j)] * below[-j];
-                }
-            }
-            p[a] = here;
-        }
-        if (summed.first <= fewest) wildCoinSumsOf(diagonal, summed.first, fewest + 1);
-        int first = std::max(summed.first, kLong);
-        int last = summed.last;
-        if (first <= last) {
-            // Whole vectors: the states added beyond the range count as those
-            // beside them do, and their sums are set again before they are read.
-            const int pad = (kVectorCells - (last - first + 1) % kVectorCells) % kVectorCells;
-            const int down = std::min(pad, first - std::max(low, kLong));
-            first -= down;
-            last = std::min(high, last + pad - down);
-            wildCoinCells(diagonal, first, last + 1);
-            // The states left out but summed count as never or surely taken:
-            // their sums take the chance they count as instead of the one worked out.
-            double* __restrict sums0 = diagonal.sums[0];
-            double* __restrict sums1 = diagonal.sums[1];
-            const double side0 = diagonal.side[0], side1 = diagonal.side[1];
-            auto countAs = [&](int from, int to, double value) {
-                for (int a = from; a <= to; ++a) {
-                    const double change = value - p[a];
-                    sums0[a] += side0 * change;
-                    sums1[a] += side1 * change;
-                    p[a] = value;
-                }
-            };
-            countAs(std::max(first, summed.first), std::min(summed.last, worked.first - 1), 0.0);
-            countAs(std::max({first, summed.first, worked.last + 1}), summed.last, 1.0);
-        }
-        // The states of few armies are read on the next diagonals too.
-        fillLeftOut(p, low, kLong - 1, worked, kept.table(t), 0, 1);
+        table.begin(t);
+        const bool first = t <= kLastCornerDiagonal;
+        kept.decide(t, first);
+        if (first)
+            table.firstDiagonal(t);
+        else
+            table.keptDiagonal(t);
     }
     const CellRange last = kept.kept(top);
     if (maxA < last.first) return 0.0;
     if (maxA > last.last) return 1.0;
-    return chance.at(top)[maxA];
+    return table.chanceAt(top, maxA);
 }
 
 }  // namespace orv::odds
