@@ -29,10 +29,10 @@ struct CellRange {
 // battles reach decides the error, and each is reached at most as often as
 // its bound says).
 //
-// The sums the table keeps of each state's next eight diagonals are exact
-// where all of those states are left out on the same side (0 below, 9
-// above); `summed` is the range where they are not and the sums are worked
-// out, a little wider than `kept`.
+// The sums the table keeps of each state's next eight diagonals are known
+// without working them out where all of those states are left out on the
+// same side (none taken below, all nine above); `summed` is the range where
+// they are not and the sums are worked out, a little wider than `kept`.
 class KeptCells {
 public:
     // For the table from maxA armies against maxD down.
