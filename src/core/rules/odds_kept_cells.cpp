@@ -18,6 +18,16 @@ inline constexpr double kEdgeRounding = 1e-6;
 // The exchanges a battle may still fight after a given one.
 inline constexpr int kLastOfBattle = kMaxExchanges - 1;
 
+// What settles state (t, d), as offsets to t and d: it is taken only if at
+// least d are won by the end of exchange t + 6, lost only if at most d + 7
+// are won by exchange t - 2 (see below).
+struct Settling {
+    int exchanges;
+    int wins;
+};
+inline constexpr Settling kTaken{kLastOfBattle - 2, 0};
+inline constexpr Settling kLost{-2, kLastOfBattle - 1};
+
 }  // namespace
 
 KeptCells::KeptCells(const StrayBounds& bounds, int maxA, int maxD)
@@ -45,24 +55,21 @@ KeptCells::KeptCells(const StrayBounds& bounds, int maxA, int maxD)
 // every few diagonals. The line falls going outwards only if they are in
 // order, else the bound of the one is used for the other too (still a bound).
 //
-// reached.logBound(n, maxD - t + a) + settled.logBound(t + settledExchanges, t + settledWins - a)
+// reached.logBound(n, maxD - t + a) + settled.logBound(t + settling.exchanges, t + settling.wins - a)
 //   = base(t) + slope a, n = maxA + maxD - t, slope = settled.theta - reached.theta
 KeptCells::EdgeLine KeptCells::edgeLine(int t, int near, bool below) const
 {
     const int d = t - near;
     const int n = maxA_ + maxD_ - t;
-    // Taken: at least d won by the end of exchange t + 6; lost: at most d + 7 by exchange t - 2.
-    const int settledExchanges = below ? kLastOfBattle - 2 : -2;
-    const int settledWins = below ? 0 : kLastOfBattle - 1;
+    const Settling settling = below ? kTaken : kLost;
     const StrayBounds::Tilt reachedBest = bounds_.exactly(n, maxD_ - d);
-    const StrayBounds::Tilt settled = below ? bounds_.atLeast(t + settledExchanges, d)
-                                            : bounds_.atMost(t + settledExchanges, d + settledWins);
+    const StrayBounds::Tilt settled = settledTilt(t, d, below);
     const bool inOrder = below ? reachedBest.theta <= settled.theta : reachedBest.theta >= settled.theta;
     const StrayBounds::Tilt reached = inOrder ? reachedBest : settled;
     const int top = maxA_ + maxD_;
     EdgeLine line;
-    line.baseAt0 = reached.phi * top - reached.theta * maxD_ + settled.phi * settledExchanges -
-                   settled.theta * settledWins;
+    line.baseAt0 = reached.phi * top - reached.theta * maxD_ + settled.phi * settling.exchanges -
+                   settled.theta * settling.wins;
     line.basePerT = -reached.phi + reached.theta + settled.phi - settled.theta;
     line.slope = settled.theta - reached.theta;  // >= 0 below, <= 0 above
     if (line.slope != 0) {
@@ -91,14 +98,21 @@ int KeptCells::firstLeftOutAbove(int t, const EdgeLine& line) const
     return static_cast<int>(std::floor(edge)) + 1;
 }
 
+StrayBounds::Tilt KeptCells::settledTilt(int t, int d, bool below) const
+{
+    const Settling s = below ? kTaken : kLost;
+    return below ? bounds_.atLeast(t + s.exchanges, d + s.wins) : bounds_.atMost(t + s.exchanges, d + s.wins);
+}
+
 std::optional<double> KeptCells::settledStart() const
 {
+    // The start is reached for certain: only its outcome's bound counts.
     const int top = maxA_ + maxD_;
-    if (bounds_.atLeast(top - 2 + kLastOfBattle, maxD_).logBound(top - 2 + kLastOfBattle, maxD_) < logLimit_)
-        return 0.0;
-    if (bounds_.atMost(top - 2, maxD_ - 1 + kLastOfBattle).logBound(top - 2, maxD_ - 1 + kLastOfBattle) <
-        logLimit_)
-        return 1.0;
+    for (const bool below : {true, false}) {
+        const Settling s = below ? kTaken : kLost;
+        if (settledTilt(top, maxD_, below).logBound(top + s.exchanges, maxD_ + s.wins) < logLimit_)
+            return below ? 0.0 : 1.0;
+    }
     return std::nullopt;
 }
 

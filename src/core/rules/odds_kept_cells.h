@@ -61,6 +61,8 @@ private:
         double edgeAt0 = 0;
         double edgePerT = 0;
     };
+    // The theta bounding best the chance that state (t, d) is taken (below) or lost.
+    StrayBounds::Tilt settledTilt(int t, int d, bool below) const;
     // With the bounds best for the state `near` of diagonal t.
     EdgeLine edgeLine(int t, int near, bool below) const;
     // On diagonal t, the last state left out below and the first above;

@@ -41,8 +41,6 @@ namespace {
 
 inline constexpr int kLong = kMaxExchanges;
 inline constexpr int kLastCornerDiagonal = (kMaxExchanges + 1) + kMaxExchanges;
-// The states one pass of the widest vector unit works out.
-inline constexpr int kVectorCells = 8;
 
 // What the rules give, kept for the thread's later calls.
 struct WildCoinRules {
@@ -271,16 +269,9 @@ void WildCoinTable::keptDiagonal(int t)
         p[a] = here;
     }
     if (summed.first <= fewest) wildCoinSumsOf(diagonal, summed.first, fewest + 1);
-    int first = std::max(summed.first, kLong);
-    int last = summed.last;
-    if (first <= last) {
-        // Whole vectors: the states added beyond the range are worked out
-        // from whatever their rows hold, and set again before they are read.
-        const int pad = (kVectorCells - (last - first + 1) % kVectorCells) % kVectorCells;
-        const int down = std::min(pad, first - std::max(cells.first, kLong));
-        first -= down;
-        last = std::min(cells.last, last + pad - down);
-        wildCoinCells(diagonal, first, last + 1);
+    const int first = std::max(summed.first, kLong);
+    if (first <= summed.last) {
+        wildCoinCells(diagonal, first, summed.last + 1);
         // The states left out but summed count as never or surely taken:
         // their sums take the chance they count as instead of the one worked out.
         double* __restrict sums0 = diagonal.sums[0];
@@ -294,8 +285,8 @@ void WildCoinTable::keptDiagonal(int t)
                 p[a] = value;
             }
         };
-        countAs(std::max(first, summed.first), std::min(summed.last, worked.first - 1), 0.0);
-        countAs(std::max({first, summed.first, worked.last + 1}), summed.last, 1.0);
+        countAs(first, std::min(summed.last, worked.first - 1), 0.0);
+        countAs(std::max(first, worked.last + 1), summed.last, 1.0);
     }
     // The states of few armies are read on the next diagonals too.
     fillLeftOut(p, cells.first, kLong - 1, worked, cells, 0, 1);
